@@ -1,0 +1,15 @@
+# corebrix_add_test(<name> LABELS <labels...> SOURCES <files...> LIBS <targets...>)
+# One GoogleTest binary per area, registered with CTest test by test.
+function(corebrix_add_test name)
+  cmake_parse_arguments(T "" "" "LABELS;SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  # gtest_discover_tests flattens a list value in PROPERTIES, so "LABELS a;b" would make b a
+  # property name. CTest adds up repeated LABELS instead: give one pair per label.
+  set(label_properties "")
+  foreach(label ${T_LABELS})
+    list(APPEND label_properties LABELS ${label})
+  endforeach()
+  gtest_discover_tests(${name} PROPERTIES ${label_properties} DISCOVERY_TIMEOUT 60)
+endfunction()
