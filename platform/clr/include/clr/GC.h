@@ -1,0 +1,37 @@
+#pragma once
+#include <clr/Object.h>
+
+namespace clr {
+
+// The collector's surface. Objects are unreachable when their last Ref goes; those registered
+// for finalization are queued to one dedicated finalizer thread, which calls Finalize() once
+// and then frees them. Everything else is freed at once on the releasing thread.
+class GC {
+ public:
+  static void SuppressFinalize(const Object* obj) noexcept;
+  static void ReRegisterForFinalize(const Object* obj) noexcept;
+  // Marks the point up to which a handle must still be held; the compiler may not move a
+  // load of obj's state past it.
+  static void KeepAlive(const Object* obj) noexcept { asm volatile("" : : "g"(obj) : "memory"); }
+  template <class T>
+  static void SuppressFinalize(const Ref<T>& obj) noexcept {
+    SuppressFinalize(static_cast<const Object*>(obj.get()));
+  }
+  template <class T>
+  static void ReRegisterForFinalize(const Ref<T>& obj) noexcept {
+    ReRegisterForFinalize(static_cast<const Object*>(obj.get()));
+  }
+  template <class T>
+  static void KeepAlive(const Ref<T>& obj) noexcept {
+    KeepAlive(static_cast<const Object*>(obj.get()));
+  }
+  // Blocks until every object queued before or during the call has been finalized and freed.
+  // Returns at once on the finalizer thread.
+  static void WaitForPendingFinalizers();
+  // True on the finalizer thread (tests and assertions).
+  static bool IsFinalizerThread() noexcept;
+  // Objects finalized so far, for tests.
+  static uint64_t FinalizedCount() noexcept;
+};
+
+}  // namespace clr

@@ -1,0 +1,188 @@
+#pragma once
+// The managed object model: every managed class derives from clr::Object, handles are clr::Ref<T>.
+// Reachability is the intrusive reference count; the finalizer thread of clr::GC finalizes
+// unreachable objects whose class overrides Finalize().
+
+#include <atomic>
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+namespace clr {
+
+class Object;
+class Type;
+template <class T>
+class Ref;
+
+namespace detail {
+[[noreturn]] void throwNullReference();
+[[noreturn]] void throwInvalidCast(const char* from, const char* to);
+void releaseSlow(Object* o) noexcept;
+struct FinalizerAccess;
+}  // namespace detail
+
+// Tag for adopting a reference that the caller already holds (no increment).
+struct adopt_t {
+  explicit adopt_t() = default;
+};
+inline constexpr adopt_t adopt{};
+
+class Object {
+ public:
+  Object() noexcept = default;
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object();
+
+  // The runtime's protocol. Equals/GetHashCode default to identity.
+  virtual bool Equals(const Ref<Object>& other) const;
+  virtual int32_t GetHashCode() const;
+  // The type object of this object's class (the registered one where typeof<> made it).
+  Ref<Type> GetType() const;
+
+  // Called once on the finalizer thread when an object whose class overrides it becomes
+  // unreachable. Public so that gcnew can tell at compile time whether a class overrides it.
+  virtual void Finalize() {}
+
+  // Reference counting; used by Ref<T>. The count starts at 1, owned by the creator (gcnew).
+  void addRef() const noexcept { m_refs.fetch_add(1, std::memory_order_relaxed); }
+  void release() const noexcept {
+    if (m_refs.fetch_sub(1, std::memory_order_acq_rel) == 1) detail::releaseSlow(const_cast<Object*>(this));
+  }
+  uint32_t refCountForTests() const noexcept { return m_refs.load(std::memory_order_relaxed); }
+
+ private:
+  friend class GC;
+  friend void detail::releaseSlow(Object*) noexcept;
+  friend struct detail::FinalizerAccess;
+  template <class T, class... A>
+  friend Ref<T> gcnew(A&&... args);
+
+  enum : uint8_t { kRegistered = 1 };
+  mutable std::atomic<uint32_t> m_refs{1};
+  std::atomic<uint8_t> m_gcFlags{0};
+};
+
+// Strong, nullable handle. Compares by identity; converts to handles of a base class.
+template <class T>
+class Ref {
+ public:
+  using element_type = T;
+
+  constexpr Ref() noexcept = default;
+  constexpr Ref(std::nullptr_t) noexcept {}
+  // Adds a reference (for `this` and raw pointers the caller keeps).
+  explicit Ref(T* p) noexcept : m_p(p) {
+    if (m_p) asObject(m_p)->addRef();
+  }
+  // Takes over a reference the caller already counted.
+  Ref(T* p, adopt_t) noexcept : m_p(p) {}
+  Ref(const Ref& o) noexcept : m_p(o.m_p) {
+    if (m_p) asObject(m_p)->addRef();
+  }
+  Ref(Ref&& o) noexcept : m_p(std::exchange(o.m_p, nullptr)) {}
+  template <class U>
+    requires std::is_convertible_v<U*, T*>
+  Ref(const Ref<U>& o) noexcept : m_p(o.get()) {
+    if (m_p) asObject(m_p)->addRef();
+  }
+  template <class U>
+    requires std::is_convertible_v<U*, T*>
+  Ref(Ref<U>&& o) noexcept : m_p(o.detach()) {}
+  ~Ref() {
+    if (m_p) asObject(m_p)->release();
+  }
+
+  Ref& operator=(const Ref& o) noexcept {
+    Ref(o).swap(*this);
+    return *this;
+  }
+  Ref& operator=(Ref&& o) noexcept {
+    Ref(std::move(o)).swap(*this);
+    return *this;
+  }
+  Ref& operator=(std::nullptr_t) noexcept {
+    Ref().swap(*this);
+    return *this;
+  }
+
+  T* get() const noexcept { return m_p; }
+  // A call through a null handle reports NullReferenceException, as the runtime does.
+  T* operator->() const {
+    if (!m_p) detail::throwNullReference();
+    return m_p;
+  }
+  T& operator*() const {
+    if (!m_p) detail::throwNullReference();
+    return *m_p;
+  }
+  explicit operator bool() const noexcept { return m_p != nullptr; }
+
+  // Gives up the reference without releasing it.
+  [[nodiscard]] T* detach() noexcept { return std::exchange(m_p, nullptr); }
+  void swap(Ref& o) noexcept { std::swap(m_p, o.m_p); }
+
+  // "is an instance of U": the handle as U, or null.
+  template <class U>
+  Ref<U> as() const noexcept {
+    return Ref<U>(dynamic_cast<U*>(m_p));
+  }
+  template <class U>
+  bool is() const noexcept {
+    return dynamic_cast<const U*>(m_p) != nullptr;
+  }
+  // A checked cast that throws InvalidCastException (null stays null).
+  template <class U>
+  Ref<U> cast() const;
+
+ private:
+  static const Object* asObject(const T* p) noexcept { return static_cast<const Object*>(p); }
+  T* m_p = nullptr;
+};
+
+template <class T, class U>
+bool operator==(const Ref<T>& a, const Ref<U>& b) noexcept {
+  return static_cast<const Object*>(a.get()) == static_cast<const Object*>(b.get());
+}
+template <class T>
+bool operator==(const Ref<T>& a, std::nullptr_t) noexcept {
+  return a.get() == nullptr;
+}
+
+template <class T>
+template <class U>
+Ref<U> Ref<T>::cast() const {
+  if (!m_p) return Ref<U>();
+  U* u = dynamic_cast<U*>(m_p);
+  if (!u) detail::throwInvalidCast(typeid(*m_p).name(), typeid(U).name());
+  return Ref<U>(u);
+}
+
+// Whether T (or a base between T and Object) overrides Object::Finalize.
+template <class T>
+inline constexpr bool overridesFinalize = !std::is_same_v<decltype(&T::Finalize), void (Object::*)()>;
+
+// The only way to make a managed object: registers it for finalization when its class
+// overrides Finalize, as the runtime does at allocation.
+template <class T, class... A>
+Ref<T> gcnew(A&&... args) {
+  static_assert(std::is_base_of_v<Object, T>, "managed classes derive from clr::Object");
+  T* p = new T(std::forward<A>(args)...);
+  if constexpr (overridesFinalize<T>) {
+    static_cast<Object*>(p)->m_gcFlags.fetch_or(Object::kRegistered, std::memory_order_relaxed);
+  }
+  return Ref<T>(p, adopt);
+}
+
+}  // namespace clr
+
+template <class T>
+struct std::hash<clr::Ref<T>> {
+  size_t operator()(const clr::Ref<T>& r) const noexcept {
+    return std::hash<const void*>()(static_cast<const clr::Object*>(r.get()));
+  }
+};
