@@ -1,0 +1,109 @@
+#pragma once
+// Deferred deletion of native objects released on the runtime's finalizer thread. The finalizer
+// side (addOne<T>, defined by the proxy library) only reserves a slot, builds an entry in it and
+// counts it, all under m_section; the application side destroys the entries later with
+// destroyDiscardedObjects(). Slots come from a fixed pool so that handing an object over never
+// allocates; when the pool is full reserve() answers null and the caller deletes at once.
+
+#include <win/Windows.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include <zarpodb/MostlyDeadObject.h>
+
+class DiscardedObjectsHospice {
+ public:
+  // Enters the section on construction and leaves it on destruction.
+  class CriticalBlock {
+   public:
+    explicit CriticalBlock(CRITICAL_SECTION& section) : m_pSection(&section) {
+      EnterCriticalSection(m_pSection);
+    }
+    ~CriticalBlock() { LeaveCriticalSection(m_pSection); }
+    CriticalBlock(const CriticalBlock&) = delete;
+    CriticalBlock& operator=(const CriticalBlock&) = delete;
+
+   private:
+    CRITICAL_SECTION* m_pSection;
+  };
+
+  static constexpr int32_t kDefaultCapacity = 4096;
+  // One entry: its dispatch pointer and the pointer to the object it will delete.
+  static constexpr std::size_t kSlotSize = 2 * sizeof(void*);
+  static constexpr std::size_t kSlotAlignment = alignof(void*);
+
+  explicit DiscardedObjectsHospice(int32_t capacity = kDefaultCapacity);
+  // Destroys whatever entries are left.
+  ~DiscardedObjectsHospice();
+  DiscardedObjectsHospice(const DiscardedObjectsHospice&) = delete;
+  DiscardedObjectsHospice& operator=(const DiscardedObjectsHospice&) = delete;
+
+  // Takes ownership of p: enters it, or deletes it at once when no slot is free. Defined by the
+  // proxy library, which instantiates it for the classes its proxies own.
+  template <class T>
+  void addOne(T* p);
+
+  // Destroys every live entry through MostlyDeadObject's virtual destructor, under the section,
+  // and takes the slots back. Entries added while it runs (by the destructors it calls) wait for
+  // the next call. Returns how many entries were destroyed.
+  int32_t destroyDiscardedObjects();
+
+  // Whether an object released while no application exists may be deleted at once. True by
+  // default: such objects are standalone values owned by a proxy, nothing else reaches them,
+  // so deleting them is safe, and leaving them would only leak.
+  static bool shouldFreeObjectsAfterHospiceDestroyed() noexcept {
+    return s_freeObjectsAfterHospiceDestroyed.load(std::memory_order_acquire);
+  }
+  // Returns the previous setting.
+  static bool setShouldFreeObjectsAfterHospiceDestroyed(bool value) noexcept {
+    return s_freeObjectsAfterHospiceDestroyed.exchange(value, std::memory_order_acq_rel);
+  }
+
+  // Entries added since construction (never lowered by destruction).
+  int32_t getCount() const;
+  int32_t getLiveEntryCount() const;
+  // Slots reserve() can still hand out.
+  int32_t getFreeSlotCount() const;
+  int32_t getCapacity() const;
+  // Changes the number of entries the hospice holds at once; lowering it below the live
+  // entries only makes reserve() answer null until enough are destroyed.
+  void setCapacityForTests(int32_t capacity);
+
+ private:
+  enum class SlotState : uint8_t { kFree, kReserved, kLive, kDestroying };
+  struct alignas(kSlotAlignment) Slot {
+    unsigned char bytes[kSlotSize];
+  };
+
+  // Storage for one entry, or null when none is free; called with the section held.
+  void* reserve();
+  // The slot handed out by the last reserve() holds an entry exactly when the count has moved
+  // since: addOne counts only after the entry is built. Called with the section held.
+  void settleReservedSlot();
+  // 1 while the last reserved slot holds no entry yet (its construction failed), else 0.
+  int32_t unbuiltReservation() const noexcept { return m_reservedIndex >= 0 && m_count == m_countAtReserve; }
+  void growStorage(int32_t slots);
+  MostlyDeadObject* entryAt(int32_t index) {
+    return std::launder(reinterpret_cast<MostlyDeadObject*>(m_slots[index]));
+  }
+
+  // addOne<T> relies on these two fields being first, in this order.
+  int32_t m_count = 0;
+  mutable CRITICAL_SECTION m_section;
+
+  int32_t m_capacity = 0;
+  int32_t m_liveEntries = 0;
+  int32_t m_reservedIndex = -1;
+  int32_t m_countAtReserve = 0;
+  std::vector<std::unique_ptr<Slot[]>> m_blocks;  // slots never move once made
+  std::vector<Slot*> m_slots;
+  std::vector<SlotState> m_states;
+  std::vector<int32_t> m_freeList;  // indices, most recently freed last
+
+  static std::atomic<bool> s_freeObjectsAfterHospiceDestroyed;
+};
