@@ -1,0 +1,234 @@
+#include "FrameModel.h"
+
+#include "TestConverter.h"
+#include "runtime/NativeInlines.h"
+
+#include <foundation/ExceptionProxy.h>
+#include <foundation/FunctionIdProxy.h>
+#include <zarpodb/FaultInjection.h>
+
+#include <pthread.h>
+
+#include <cstdlib>
+#include <new>
+#include <source_location>
+
+namespace frametest {
+
+Sites sites{.file = std::source_location::current().file_name()};
+
+A_DEFINE_RUNTIME_CLASS(TestLevel, AObject);
+
+TestLevel* TestDocument::createLevel(double elevation) {
+  FaultInjector::consult("TestDocument::createLevel");
+  m_levels.push_back(std::make_unique<TestLevel>(this, elevation));
+  return m_levels.back().get();
+}
+
+Err TestDocument::collectElevations(std::vector<double>& elevations) const {
+  const Err err = FaultInjector::consult("TestDocument::collectElevations");
+  for (const auto& level : m_levels) elevations.push_back(level->getElevation());
+  return err;
+}
+
+TestLevel::TestLevel(TestDocument* document, double elevation)
+    : m_document(document), m_elevation(elevation) {
+  FaultInjector::consult("TestLevel::TestLevel");
+  ++s_live;
+}
+
+TestLevel::~TestLevel() {
+  --s_live;
+}
+
+double TestLevel::getElevation() const {
+  FaultInjector::consult("TestLevel::getElevation");
+  return m_elevation;
+}
+
+void TestLevel::setElevation(double elevation) {
+  FaultInjector::consult("TestLevel::setElevation");
+  m_elevation = elevation;
+}
+
+void TestLevel::setLabel(const TestLabel& label) {
+  FaultInjector::consult("TestLevel::setLabel");
+  m_label = label.text;
+}
+
+void TestLevel::regenerate() {
+  FaultInjector::consult("TestLevel::regenerate");
+  pthread_testcancel();
+}
+
+void* TestLevel::operator new(size_t size) {
+  void* p = std::malloc(size);
+  if (!p) throw std::bad_alloc();
+  ++s_allocated;
+  return p;
+}
+
+void TestLevel::operator delete(void* p) noexcept {
+  if (!p) return;
+  ++s_freed;
+  std::free(p);
+}
+
+void TestViewRange::setBaseLevel(TestLevel* level) {
+  FaultInjector::consult("TestViewRange::setBaseLevel");
+  m_base = level;
+}
+
+void TestViewRange::setTopLevel(TestLevel* level) {
+  FaultInjector::consult("TestViewRange::setTopLevel");
+  m_top = level;
+}
+
+}  // namespace frametest
+
+namespace Quandrel::Zarpo::Proxy::DB::FrameTest {
+
+using frametest::sites;
+using frametest::TestDocument;
+using frametest::TestLabel;
+using frametest::TestLevel;
+using frametest::TestViewRange;
+
+namespace {
+
+TestLevel* TestLevel_constructor(const clr::Ref<DocumentProxy>& document, double elevation) {
+  auto frame = corebrix::enterConstruction<"TestLevel_constructor">();
+  sites.constructorRun = __LINE__ + 1;
+  return frame.run([&] {
+    TestDocument* nativeDocument = nullptr;
+    APITestProxyTypeConverter::ManagedToNative(document, &nativeDocument, frame.arg("document"));
+    TestLevel* level = new TestLevel(nativeDocument, elevation);
+    frame.keepAlive(document);
+    return level;
+  });
+}
+
+}  // namespace
+
+LevelProxy::LevelProxy(AObject* native, bool owned) noexcept : m_pElement(native), m_owned(owned) {
+  ++s_live;
+}
+
+LevelProxy::LevelProxy(const clr::Ref<DocumentProxy>& document, double elevation)
+    : LevelProxy(TestLevel_constructor(document, elevation), true) {}
+
+LevelProxy::~LevelProxy() {
+  --s_live;
+  if (m_owned) delete m_pElement;
+}
+
+TestLevel* LevelProxy::getNativeObjectAsLevel() const noexcept {
+  return corebrix::downcast<TestLevel*>(m_pElement);
+}
+
+double LevelProxy::get_Elevation(const clr::Ref<LevelProxy>& self) {
+  sites.elevationGetEnter = __LINE__ + 2;
+  sites.elevationGetRun = __LINE__ + 2;
+  auto frame = corebrix::enter<kLevelProxy, "Elevation::get">(self);
+  return frame.run([&](LevelProxy& proxy) {
+    const double elevation = proxy.getNativeObjectAsLevel()->getElevation();
+    frame.keepAlive(self);
+    return elevation;
+  });
+}
+
+void LevelProxy::set_Elevation(const clr::Ref<LevelProxy>& self, double elevation) {
+  sites.elevationSetEnter = __LINE__ + 1;
+  auto frame = corebrix::enter<kLevelProxy, "Elevation::set">(self);
+  frame.run([&](LevelProxy& proxy) {
+    (void)frame.valueArg("elevation");
+    proxy.getNativeObjectAsLevel()->setElevation(elevation);
+    frame.keepAlive(self);
+  });
+}
+
+void LevelProxy::SetLabel(const clr::Ref<LevelProxy>& self, const clr::Ref<clr::String>& label) {
+  auto frame = corebrix::enter<kLevelProxy, "SetLabel">(self);
+  frame.run([&](LevelProxy& proxy) {
+    TestLabel nativeLabel;
+    APITestProxyTypeConverter::ManagedToNative(label, &nativeLabel, frame.arg("label"));
+    proxy.getNativeObjectAsLevel()->setLabel(nativeLabel);
+    frame.keepAlive(self);
+  });
+}
+
+void LevelProxy::Regenerate(const clr::Ref<LevelProxy>& self) {
+  auto frame = corebrix::enter<kLevelProxy, "Regenerate">(self);
+  frame.run([&](LevelProxy& proxy) {
+    TestLabel holder;
+    proxy.getNativeObjectAsLevel()->regenerate();
+    frame.keepAlive(self);
+  });
+}
+
+clr::Ref<LevelProxy> LevelProxy::Create(const clr::Ref<DocumentProxy>& document, double elevation) {
+  auto frame = corebrix::enterStatic<kLevelProxy, "Create">();
+  sites.createRun = __LINE__ + 2;
+  sites.createDocumentArg = __LINE__ + 3;
+  return frame.run([&] {
+    TestDocument* nativeDocument = nullptr;
+    APITestProxyTypeConverter::ManagedToNative(document, &nativeDocument, frame.arg("document"));
+    (void)frame.valueArg("elevation");
+    TestLevel* level = nativeDocument->createLevel(elevation);
+    frame.keepAlive(document);
+    return clr::gcnew<LevelProxy>(level, false);
+  });
+}
+
+void LevelProxy::CollectElevations(const clr::Ref<DocumentProxy>& document,
+                                   clr::Ref<clr::IList<double>>& elevations) {
+  auto frame = corebrix::enterStatic<kLevelProxy, "CollectElevations">();
+  const Err err = frame.run([&] {
+    TestDocument* nativeDocument = nullptr;
+    APITestProxyTypeConverter::ManagedToNative(document, &nativeDocument, frame.arg("document"));
+    std::vector<double> nativeElevations;
+    const Err code = nativeDocument->collectElevations(nativeElevations);
+    frame.keepAlive(document);
+    auto list = clr::gcnew<clr::List<double>>();
+    for (double e : nativeElevations) list->Add(e);
+    elevations = list;
+    return code;
+  });
+  sites.collectCheck = __LINE__ + 1;
+  frame.check(err, "The elevations of the document could not be collected.");
+}
+
+TestViewRange* ViewRangeProxy::getValidObject() const {
+  if (!m_pOwnedObject)
+    throw InvalidObjectExceptionProxy(
+        FunctionIdProxy::Create(std::source_location::current().file_name(), __LINE__,
+                                "Quandrel::Zarpo::Proxy::DB::FrameTest::ViewRangeProxy::getValidObject"),
+        clr::str("Cannot access disposed object of type TestViewRange."));
+  return m_pOwnedObject;
+}
+
+void ViewRangeProxy::SetBaseLevel(const clr::Ref<ViewRangeProxy>& self,
+                                  const clr::Ref<LevelProxy>& baseLevel) {
+  sites.setBaseLevelEnter = __LINE__ + 1;
+  auto frame = corebrix::enter<kViewRangeProxy, "SetBaseLevel">(self);
+  frame.run([&](ViewRangeProxy& proxy) {
+    TestLevel* nativeLevel = nullptr;
+    sites.setBaseLevelArg = __LINE__ + 1;
+    APITestProxyTypeConverter::ManagedToNative(baseLevel, &nativeLevel, frame.arg("baseLevel"));
+    proxy.getValidObject()->setBaseLevel(nativeLevel);
+    frame.keepAlive(self, baseLevel);
+  });
+}
+
+void ViewRangeProxy::SetTopLevel(const clr::Ref<ViewRangeProxy>& self, const clr::Ref<LevelProxy>& topLevel) {
+  auto frame = corebrix::enter<kViewRangeProxy, "SetTopLevel">(self);
+  frame.run([&](ViewRangeProxy& proxy) {
+    TestLevel* nativeLevel = nullptr;
+    APITestProxyTypeConverter::ManagedToNative(
+        topLevel, &nativeLevel, frame.arg("topLevel", ManagedProxyToNativeOption::NullAllowed));
+    proxy.getValidObject()->setTopLevel(nativeLevel);
+    frame.keepAlive(self, topLevel);
+  });
+}
+
+}  // namespace Quandrel::Zarpo::Proxy::DB::FrameTest
