@@ -1,0 +1,501 @@
+#pragma once
+// Element classes of curves, connectors, forms, reference points, calculation points, sketches
+// and the filters and edit scopes over them.
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include <basekit/AObject.h>
+#include <basekit/Referenceable.h>
+#include <basekit/Values.h>
+#include <corebrixdb/LiveCount.h>
+#include <geomkit/Geometry.h>
+#include <geomkit/Pick.h>
+#include <zarpodb/ADocument.h>
+#include <zarpodb/Element.h>
+#include <zarpodb/ElementType.h>
+
+// The kinds of curve element; the values name what a curve element is drawn as.
+struct CurveElementType {
+  enum Enum : int32_t {
+    ModelCurve = 1,
+    DetailCurve = 2,
+    SymbolicCurve = 3,
+    CurveByPoints = 8,
+    RepeatingDetail = 9,
+    Insulation = 10,
+    Cloud = 11,
+  };
+};
+
+// Data that another element attaches to the curve elements it is drawn with.
+class UserElemCurveData : public AObject {
+  A_DECLARE_RUNTIME_CLASS(UserElemCurveData)
+ public:
+  UserElemCurveData() = default;
+  ~UserElemCurveData() override;
+};
+
+// Marks a curve element as a boundary curve of an area reinforcement.
+class AreaReinforcementCurveData : public UserElemCurveData {
+  A_DECLARE_RUNTIME_CLASS(AreaReinforcementCurveData)
+ public:
+  AreaReinforcementCurveData() = default;
+  ~AreaReinforcementCurveData() override;
+};
+
+// One element class for every curve element: model and detail curves, symbolic curves, curves through
+// reference points, area-reinforcement and area-load boundaries. It owns its geometry curve and its user
+// data.
+class CurveElem : public Element {
+  A_DECLARE_RUNTIME_CLASS(CurveElem)
+ public:
+  CurveElem() = default;
+  CurveElem(int32_t curveElementType, std::unique_ptr<GCurve> curve,
+            std::unique_ptr<UserElemCurveData> userData = nullptr)
+      : m_curveElementType(curveElementType), m_curve(std::move(curve)), m_userData(std::move(userData)) {}
+  ~CurveElem() override;
+
+  int32_t getCurveElementType() const noexcept { return m_curveElementType; }
+  const GCurve* getGeomCurve() const noexcept { return m_curve.get(); }
+  void setGeomCurve(std::unique_ptr<GCurve> curve) noexcept { m_curve = std::move(curve); }
+  const UserElemCurveData* getUserData() const noexcept { return m_userData.get(); }
+  void setUserData(std::unique_ptr<UserElemCurveData> userData) noexcept { m_userData = std::move(userData); }
+
+ private:
+  int32_t m_curveElementType = CurveElementType::ModelCurve;
+  std::unique_ptr<GCurve> m_curve;
+  std::unique_ptr<UserElemCurveData> m_userData;
+};
+
+// The boundary-line data of an area-based electrical load, read through one of its curve
+// elements.
+class AreaBasedLoadBoundaryLineDataAccessor : public ReferenceableClass {
+  COREBRIX_LIVE_COUNT(AreaBasedLoadBoundaryLineDataAccessor)
+ public:
+  AreaBasedLoadBoundaryLineDataAccessor() = default;
+  explicit AreaBasedLoadBoundaryLineDataAccessor(ElementId curveElementId) noexcept
+      : m_curveElementId(curveElementId) {}
+  ~AreaBasedLoadBoundaryLineDataAccessor();
+
+  ElementId getCurveElementId() const noexcept { return m_curveElementId; }
+  ElementId getAreaBasedLoadId() const noexcept { return m_areaBasedLoadId; }
+  void setAreaBasedLoadId(ElementId id) noexcept { m_areaBasedLoadId = id; }
+
+ private:
+  ElementId m_curveElementId;
+  ElementId m_areaBasedLoadId;
+};
+
+// Services for curves drawn through reference points.
+class CurveByPointsUtils : public ReferenceableClass {
+  COREBRIX_LIVE_COUNT(CurveByPointsUtils)
+ public:
+  CurveByPointsUtils() = default;
+  explicit CurveByPointsUtils(ADocument* document) noexcept : m_pDocument(document) {}
+  ~CurveByPointsUtils();
+
+  ADocument* getDocument() const noexcept { return m_pDocument; }
+
+ private:
+  ADocument* m_pDocument = nullptr;
+};
+
+// The physical domains a connector serves.
+struct ConnectorDomainType {
+  enum Enum : int32_t { Undefined = 0, Hvac = 1, Electrical = 2, Piping = 3, CableTrayConduit = 4 };
+};
+
+// The domain of a connector element together with its system classification.
+class ConnectorElemDomain {
+ public:
+  ConnectorElemDomain() noexcept = default;
+  ConnectorElemDomain(ConnectorDomainType::Enum domain, int32_t systemClassification) noexcept
+      : m_domain(domain), m_systemClassification(systemClassification) {}
+
+  ConnectorDomainType::Enum getDomainType() const noexcept { return m_domain; }
+  int32_t getSystemClassification() const noexcept { return m_systemClassification; }
+
+ private:
+  ConnectorDomainType::Enum m_domain = ConnectorDomainType::Undefined;
+  int32_t m_systemClassification = 0;
+};
+
+// Where a connector sits: its origin and its coordinate system.
+class ConnectorData {
+ public:
+  ConnectorData() noexcept = default;
+  ConnectorData(const XYZ& origin, const Trf& coordinateSystem) noexcept
+      : m_origin(origin), m_coordinateSystem(coordinateSystem) {}
+
+  const XYZ& getOrigin() const noexcept { return m_origin; }
+  const Trf& getCoordinateSystem() const noexcept { return m_coordinateSystem; }
+
+ private:
+  XYZ m_origin;
+  Trf m_coordinateSystem;
+};
+
+// A connector on a planar face at which a system connects.
+class ConnectorElem : public Element {
+  A_DECLARE_RUNTIME_CLASS(ConnectorElem)
+ public:
+  ConnectorElem() = default;
+  ConnectorElem(const ConnectorElemDomain& domain, const ConnectorData& data) noexcept
+      : m_domain(domain), m_data(data) {}
+  ~ConnectorElem() override;
+
+  const ConnectorElemDomain& getDomain() const noexcept { return m_domain; }
+  const ConnectorData& getConnectorData() const noexcept { return m_data; }
+
+ private:
+  ConnectorElemDomain m_domain;
+  ConnectorData m_data;
+};
+
+// Elements whose geometry can be joined into geometry combinations.
+class CombinableElement : public Element {
+  A_DECLARE_RUNTIME_CLASS(CombinableElement)
+ public:
+  CombinableElement() = default;
+  ~CombinableElement() override;
+};
+
+// A generic form: the family's solid and void forms.
+class GenSweep : public CombinableElement {
+  A_DECLARE_RUNTIME_CLASS(GenSweep)
+ public:
+  GenSweep() = default;
+  ~GenSweep() override;
+};
+
+class BlendElem : public GenSweep {
+  A_DECLARE_RUNTIME_CLASS(BlendElem)
+ public:
+  BlendElem() = default;
+  ~BlendElem() override;
+};
+
+class ExtrusionElem : public GenSweep {
+  A_DECLARE_RUNTIME_CLASS(ExtrusionElem)
+ public:
+  ExtrusionElem() = default;
+  ~ExtrusionElem() override;
+};
+
+class RevolutionElem : public GenSweep {
+  A_DECLARE_RUNTIME_CLASS(RevolutionElem)
+ public:
+  RevolutionElem() = default;
+  ~RevolutionElem() override;
+};
+
+class SweepElem : public GenSweep {
+  A_DECLARE_RUNTIME_CLASS(SweepElem)
+ public:
+  SweepElem() = default;
+  ~SweepElem() override;
+};
+
+class SweptBlendElem : public GenSweep {
+  A_DECLARE_RUNTIME_CLASS(SweptBlendElem)
+ public:
+  SweptBlendElem() = default;
+  ~SweptBlendElem() override;
+};
+
+class FamilyGeomCombination : public CombinableElement {
+  A_DECLARE_RUNTIME_CLASS(FamilyGeomCombination)
+ public:
+  FamilyGeomCombination() = default;
+  ~FamilyGeomCombination() override;
+};
+
+class ProjectInfo : public Element {
+  A_DECLARE_RUNTIME_CLASS(ProjectInfo)
+ public:
+  ProjectInfo() = default;
+  ~ProjectInfo() override;
+};
+
+// A type of insertable family objects.
+class InsertableObj : public ElementType {
+  A_DECLARE_RUNTIME_CLASS(InsertableObj)
+ public:
+  InsertableObj() = default;
+  ~InsertableObj() override;
+};
+
+// An element that is one point, placed by a point-element reference.
+class PointElement : public Element {
+  A_DECLARE_RUNTIME_CLASS(PointElement)
+ public:
+  PointElement() = default;
+  ~PointElement() override;
+};
+
+class ReferencePoint : public PointElement {
+  A_DECLARE_RUNTIME_CLASS(ReferencePoint)
+ public:
+  ReferencePoint() = default;
+  explicit ReferencePoint(const XYZ& position) noexcept : m_position(position) {}
+  ~ReferencePoint() override;
+
+  const XYZ& getPosition() const noexcept { return m_position; }
+  void setPosition(const XYZ& position) noexcept { m_position = position; }
+
+ private:
+  XYZ m_position;
+};
+
+// A location measured along a curve: how it is measured, the value, and the end measured from.
+class PointLocationOnCurve final : public AObject, public ReferenceableClass {
+  A_DECLARE_RUNTIME_CLASS(PointLocationOnCurve)
+  COREBRIX_LIVE_COUNT(PointLocationOnCurve)
+ public:
+  PointLocationOnCurve() = default;
+  PointLocationOnCurve(int32_t measurementType, double value, int32_t measureFrom) noexcept
+      : m_measurementType(measurementType), m_value(value), m_measureFrom(measureFrom) {}
+  PointLocationOnCurve(const PointLocationOnCurve&) = default;
+  ~PointLocationOnCurve() override;
+  static void operator delete(void* p) noexcept { ::operator delete(p); }
+
+  int32_t getMeasurementType() const noexcept { return m_measurementType; }
+  double getValue() const noexcept { return m_value; }
+  int32_t getMeasureFrom() const noexcept { return m_measureFrom; }
+
+ private:
+  int32_t m_measurementType = 0;
+  double m_value = 0.0;
+  int32_t m_measureFrom = 0;
+};
+
+// The points a spatial element's calculations use; the general kind has a marker position.
+class SpatialElementCalculationLocation : public Element {
+  A_DECLARE_RUNTIME_CLASS(SpatialElementCalculationLocation)
+ public:
+  SpatialElementCalculationLocation() = default;
+  ~SpatialElementCalculationLocation() override;
+
+  const XYZ& getMarkerPosition() const noexcept { return m_markerPosition; }
+  void setMarkerPosition(const XYZ& position) noexcept { m_markerPosition = position; }
+
+ private:
+  XYZ m_markerPosition;
+};
+
+class SpatialElementCalculationPoint : public SpatialElementCalculationLocation {
+  A_DECLARE_RUNTIME_CLASS(SpatialElementCalculationPoint)
+ public:
+  SpatialElementCalculationPoint() = default;
+  ~SpatialElementCalculationPoint() override;
+
+  const XYZ& getPosition() const noexcept { return m_position; }
+  void setPosition(const XYZ& position) noexcept { m_position = position; }
+
+ private:
+  XYZ m_position;
+};
+
+class SpatialElementFromToCalculationPoints : public SpatialElementCalculationLocation {
+  A_DECLARE_RUNTIME_CLASS(SpatialElementFromToCalculationPoints)
+ public:
+  SpatialElementFromToCalculationPoints() = default;
+  ~SpatialElementFromToCalculationPoints() override;
+
+  const XYZ& getFromPosition() const noexcept { return m_from; }
+  const XYZ& getToPosition() const noexcept { return m_to; }
+  void setPositions(const XYZ& from, const XYZ& to) noexcept {
+    m_from = from;
+    m_to = to;
+  }
+
+ private:
+  XYZ m_from;
+  XYZ m_to;
+};
+
+// The root of element filters: a filter decides which elements of a document pass.
+class ElementFilter : public AObject {
+  A_DECLARE_RUNTIME_CLASS(ElementFilter)
+ public:
+  explicit ElementFilter(bool inverted = false) noexcept : m_inverted(inverted) {}
+  ~ElementFilter() override;
+
+  bool isInverted() const noexcept { return m_inverted; }
+
+ private:
+  bool m_inverted;
+};
+
+// Filters that must look at each element's data to decide.
+class ElementSlowFilter : public ElementFilter {
+  A_DECLARE_RUNTIME_CLASS(ElementSlowFilter)
+ public:
+  explicit ElementSlowFilter(bool inverted = false) noexcept : ElementFilter(inverted) {}
+  ~ElementSlowFilter() override;
+};
+
+// Passes the curve elements of one curve-element type.
+class CurveElementFilter : public ElementSlowFilter {
+  A_DECLARE_RUNTIME_CLASS(CurveElementFilter)
+ public:
+  explicit CurveElementFilter(int32_t curveElementType = CurveElementType::ModelCurve,
+                              bool inverted = false) noexcept
+      : ElementSlowFilter(inverted), m_curveElementType(curveElementType) {}
+  ~CurveElementFilter() override;
+
+  int32_t getCurveElementType() const noexcept { return m_curveElementType; }
+
+ private:
+  int32_t m_curveElementType;
+};
+
+// Passes the elements whose geometry intersects a given geometry.
+class ElementIntersectsFilter : public ElementSlowFilter {
+  A_DECLARE_RUNTIME_CLASS(ElementIntersectsFilter)
+ public:
+  explicit ElementIntersectsFilter(bool inverted = false) noexcept : ElementSlowFilter(inverted) {}
+  ~ElementIntersectsFilter() override;
+};
+
+class ElementIntersectsElementFilter : public ElementIntersectsFilter {
+  A_DECLARE_RUNTIME_CLASS(ElementIntersectsElementFilter)
+ public:
+  ElementIntersectsElementFilter() = default;
+  explicit ElementIntersectsElementFilter(ElementId elementId, bool inverted = false) noexcept
+      : ElementIntersectsFilter(inverted), m_elementId(elementId) {}
+  ~ElementIntersectsElementFilter() override;
+
+  ElementId getElementId() const noexcept { return m_elementId; }
+
+ private:
+  ElementId m_elementId;
+};
+
+class ElementIntersectsSolidFilter : public ElementIntersectsFilter {
+  A_DECLARE_RUNTIME_CLASS(ElementIntersectsSolidFilter)
+ public:
+  ElementIntersectsSolidFilter() = default;
+  explicit ElementIntersectsSolidFilter(const GBRep& solid, bool inverted = false)
+      : ElementIntersectsFilter(inverted), m_solid(solid) {}
+  ~ElementIntersectsSolidFilter() override;
+
+  const GBRep& getSolid() const noexcept { return m_solid; }
+
+ private:
+  GBRep m_solid;
+};
+
+// A scope in which a document is edited in a mode of its own; active until it ends.
+class EditScope : public AObject {
+  A_DECLARE_RUNTIME_CLASS(EditScope)
+ public:
+  EditScope() = default;
+  ~EditScope() override;
+
+  bool isActive() const noexcept { return m_active; }
+  void setActive(bool active) noexcept { m_active = active; }
+
+ private:
+  bool m_active = false;
+};
+
+// Edits the sketch of one element.
+class SketchEditScope : public EditScope {
+  A_DECLARE_RUNTIME_CLASS(SketchEditScope)
+ public:
+  SketchEditScope() = default;
+  ~SketchEditScope() override;
+
+  ElementId getSketchId() const noexcept { return m_sketchId; }
+  void setSketchId(ElementId id) noexcept { m_sketchId = id; }
+
+ private:
+  ElementId m_sketchId;
+};
+
+class SketchPlane : public Element {
+  A_DECLARE_RUNTIME_CLASS(SketchPlane)
+ public:
+  SketchPlane() = default;
+  explicit SketchPlane(const Plane& plane) noexcept : m_plane(plane) {}
+  ~SketchPlane() override;
+
+  const Plane& getPlane() const noexcept { return m_plane; }
+
+ private:
+  Plane m_plane;
+};
+
+// Elements drawn on a sketch plane.
+class SketchBase : public Element {
+  A_DECLARE_RUNTIME_CLASS(SketchBase)
+ public:
+  SketchBase() = default;
+  ~SketchBase() override;
+};
+
+class Sketch : public SketchBase {
+  A_DECLARE_RUNTIME_CLASS(Sketch)
+ public:
+  Sketch() = default;
+  ~Sketch() override;
+};
+
+class Path3d : public SketchBase {
+  A_DECLARE_RUNTIME_CLASS(Path3d)
+ public:
+  Path3d() = default;
+  ~Path3d() override;
+};
+
+// Splits a face of an element along curves.
+class FaceSplitter : public Element {
+  A_DECLARE_RUNTIME_CLASS(FaceSplitter)
+ public:
+  FaceSplitter() = default;
+  ~FaceSplitter() override;
+};
+
+// Checks that curve loops may bound a sketch or a region.
+class BoundaryValidation : public ReferenceableClass {
+  COREBRIX_LIVE_COUNT(BoundaryValidation)
+ public:
+  BoundaryValidation() = default;
+  ~BoundaryValidation();
+};
+
+// How curve loops are validated.
+class ValidateCurveLoopsOptions : public ReferenceableClass {
+  COREBRIX_LIVE_COUNT(ValidateCurveLoopsOptions)
+ public:
+  ValidateCurveLoopsOptions() = default;
+  ValidateCurveLoopsOptions(bool allowOpenLoops, double tolerance) noexcept
+      : m_allowOpenLoops(allowOpenLoops), m_tolerance(tolerance) {}
+  ~ValidateCurveLoopsOptions();
+
+  bool getAllowOpenLoops() const noexcept { return m_allowOpenLoops; }
+  double getTolerance() const noexcept { return m_tolerance; }
+
+ private:
+  bool m_allowOpenLoops = false;
+  double m_tolerance = 1e-9;
+};
+
+// A group of view-specific elements. Not wrapped by a proxy class of its own: it crosses as an element.
+class DetailGroup : public Element {
+  A_DECLARE_RUNTIME_CLASS(DetailGroup)
+ public:
+  DetailGroup() = default;
+  ~DetailGroup() override;
+};
+
+// A native object that no proxy library wraps, not even through a base class.
+class UnwrappedNativeThing : public AObject {
+  A_DECLARE_RUNTIME_CLASS(UnwrappedNativeThing)
+ public:
+  UnwrappedNativeThing() = default;
+  ~UnwrappedNativeThing() override;
+};

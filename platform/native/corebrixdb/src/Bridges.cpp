@@ -1,0 +1,16 @@
+#include <corebrixdb/Bridges.h>
+
+A_DEFINE_RUNTIME_CLASS(SingleEventArgs, AObject);
+A_DEFINE_RUNTIME_CLASS(ExternalDataManagerChangedEventArgs, SingleEventArgs);
+
+SingleEventArgs::~SingleEventArgs() = default;
+ExternalDataManagerChangedEventArgs::~ExternalDataManagerChangedEventArgs() = default;
+
+ICustomFieldProperties::~ICustomFieldProperties() = default;
+IAnalyticalAutomationCallback::~IAnalyticalAutomationCallback() = default;
+IExternalDataManagerServer::~IExternalDataManagerServer() = default;
+AnalyticalAutomationClientManager::~AnalyticalAutomationClientManager() = default;
+ExternalDataManagerCommand::~ExternalDataManagerCommand() = default;
+ExternalDataManagerDataItem::~ExternalDataManagerDataItem() = default;
+ExternalDataManagerTool::~ExternalDataManagerTool() = default;
+ExternalDataManagerUtils::~ExternalDataManagerUtils() = default;

@@ -1,0 +1,50 @@
+#include <corebrixdb/Lighting.h>
+
+A_DEFINE_RUNTIME_CLASS(AdvancedLossFactor, LossFactor);
+A_DEFINE_RUNTIME_CLASS(BasicLossFactor, LossFactor);
+A_DEFINE_RUNTIME_CLASS(CircleLightShape, LightShape);
+A_DEFINE_RUNTIME_CLASS(LineLightShape, LightShape);
+A_DEFINE_RUNTIME_CLASS(PointLightShape, LightShape);
+A_DEFINE_RUNTIME_CLASS(RectangleLightShape, LightShape);
+A_DEFINE_RUNTIME_CLASS(CustomInitialColor, InitialColor);
+A_DEFINE_RUNTIME_CLASS(PresetInitialColor, InitialColor);
+A_DEFINE_RUNTIME_CLASS(InitialFluxIntensity, InitialIntensity);
+A_DEFINE_RUNTIME_CLASS(InitialIlluminanceIntensity, InitialIntensity);
+A_DEFINE_RUNTIME_CLASS(InitialLuminousIntensity, InitialIntensity);
+A_DEFINE_RUNTIME_CLASS(InitialWattageIntensity, InitialIntensity);
+A_DEFINE_RUNTIME_CLASS(HemisphericalLightDistribution, LightDistribution);
+A_DEFINE_RUNTIME_CLASS(PhotometricWebLightDistribution, LightDistribution);
+A_DEFINE_RUNTIME_CLASS(SphericalLightDistribution, LightDistribution);
+A_DEFINE_RUNTIME_CLASS(SpotLightDistribution, LightDistribution);
+
+AdvancedLossFactor::~AdvancedLossFactor() = default;
+BasicLossFactor::~BasicLossFactor() = default;
+CircleLightShape::~CircleLightShape() = default;
+LineLightShape::~LineLightShape() = default;
+PointLightShape::~PointLightShape() = default;
+RectangleLightShape::~RectangleLightShape() = default;
+CustomInitialColor::~CustomInitialColor() = default;
+PresetInitialColor::~PresetInitialColor() = default;
+InitialFluxIntensity::~InitialFluxIntensity() = default;
+InitialIlluminanceIntensity::~InitialIlluminanceIntensity() = default;
+InitialLuminousIntensity::~InitialLuminousIntensity() = default;
+InitialWattageIntensity::~InitialWattageIntensity() = default;
+HemisphericalLightDistribution::~HemisphericalLightDistribution() = default;
+PhotometricWebLightDistribution::~PhotometricWebLightDistribution() = default;
+SphericalLightDistribution::~SphericalLightDistribution() = default;
+SpotLightDistribution::~SpotLightDistribution() = default;
+
+A_DEFINE_RUNTIME_CLASS(LossFactor, AObject);
+LossFactor::~LossFactor() = default;
+A_DEFINE_RUNTIME_CLASS(LightShape, AObject);
+LightShape::~LightShape() = default;
+A_DEFINE_RUNTIME_CLASS(InitialColor, AObject);
+InitialColor::~InitialColor() = default;
+A_DEFINE_RUNTIME_CLASS(InitialIntensity, AObject);
+InitialIntensity::~InitialIntensity() = default;
+A_DEFINE_RUNTIME_CLASS(LightDistribution, AObject);
+LightDistribution::~LightDistribution() = default;
+LightFamily::~LightFamily() = default;
+LightType::~LightType() = default;
+LightGroupManager::~LightGroupManager() = default;
+LightGroupProxy::~LightGroupProxy() = default;
