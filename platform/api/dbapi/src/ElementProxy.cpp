@@ -1,0 +1,61 @@
+#include <dbapi/ElementProxy.h>
+
+#include <clr/GC.h>
+#include <foundation/ExceptionProxy.h>
+#include <foundation/FunctionIdProxy.h>
+#include <zarpodb/Element.h>
+
+#include <source_location>
+
+namespace Quandrel::Zarpo::Proxy::DB {
+
+namespace {
+
+[[noreturn, gnu::cold, gnu::noinline]] void throwElementGone(int32_t line) {
+  throw InvalidObjectExceptionProxy(
+      FunctionIdProxy::Create(std::source_location::current().file_name(), line,
+                              u"Quandrel::Zarpo::Proxy::DB::ElementProxy::getNativeObjectAsElement"),
+      clr::str("The referenced object is not valid, possibly because it has been deleted from the "
+               "database, or its creation was undone."));
+}
+
+}  // namespace
+
+ElementProxy::ElementProxy(Element* object, bool /*owned*/) : ElementProxy(object) {}
+
+ElementProxy::ElementProxy(Element* object) : m_element(object ? object->asReferenceableClass() : nullptr) {}
+
+void ElementProxy::Dispose() {
+  Dispose(true);
+  clr::GC::SuppressFinalize(this);
+}
+
+void ElementProxy::Finalize() {
+  Dispose(false);
+}
+
+void ElementProxy::Dispose(bool disposing) {
+  // Directly on the root object: nothing held here needs a release; the link goes with the proxy.
+  if (!disposing) clr::Object::Finalize();
+}
+
+Element* ElementProxy::getNativeObjectAsElement() const {
+  ReferenceableClass* target = m_element.ptr();
+  if (!target) throwElementGone(__LINE__);
+  // Only elements are ever linked here, so the record's target is the Element part's base.
+  return static_cast<Element*>(target);
+}
+
+Element* ElementProxy::getElement() const {
+  return getNativeObjectAsElement();
+}
+
+ElementId ElementProxy::get_Id(const clr::Ref<ElementProxy>& self) {
+  return self->getNativeObjectAsElement()->getId();
+}
+
+ADocument* ElementProxy::get_Document(const clr::Ref<ElementProxy>& self) {
+  return self->getNativeObjectAsElement()->getDocument();
+}
+
+}  // namespace Quandrel::Zarpo::Proxy::DB

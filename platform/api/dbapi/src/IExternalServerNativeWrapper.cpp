@@ -1,0 +1,21 @@
+#include <dbapi/IExternalServerNativeWrapper.h>
+
+#include <foundation/ExceptionProxy.h>
+#include <foundation/FunctionIdProxy.h>
+
+#include <source_location>
+
+IExternalServer::~IExternalServer() = default;
+
+namespace Quandrel::Zarpo::Proxy::DB {
+
+IExternalServerNativeWrapper::IExternalServerNativeWrapper(IExternalServer* server) : m_pServer(server) {
+  if (!server)
+    throw ArgumentNullExceptionProxy(
+        FunctionIdProxy::Create(
+            std::source_location::current().file_name(), __LINE__,
+            u"Quandrel::Zarpo::Proxy::DB::IExternalServerNativeWrapper::IExternalServerNativeWrapper"),
+        clr::str("object"));
+}
+
+}  // namespace Quandrel::Zarpo::Proxy::DB
