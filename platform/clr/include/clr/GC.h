@@ -21,9 +21,14 @@ class GC {
   static void ReRegisterForFinalize(const Ref<T>& obj) noexcept {
     ReRegisterForFinalize(static_cast<const Object*>(obj.get()));
   }
+  // Any object pointer: marking needs no conversion to the (often virtual) Object base.
+  template <class T>
+  static void KeepAlive(const T* obj) noexcept {
+    asm volatile("" : : "g"(obj) : "memory");
+  }
   template <class T>
   static void KeepAlive(const Ref<T>& obj) noexcept {
-    KeepAlive(static_cast<const Object*>(obj.get()));
+    KeepAlive(obj.get());
   }
   // Blocks until every object queued before or during the call has been finalized and freed.
   // Returns at once on the finalizer thread.

@@ -1,0 +1,86 @@
+#pragma once
+// The managed holder of one native weak link. A standalone proxy that watches a database object
+// reaches it only through getValidPtr(), which turns "no link" and "the object is gone" into the
+// two failures every such proxy reports.
+//
+//   unlinked   m_weakPtr null              isValid false   getValidPtr: the managed-object failure
+//   watching   link to a live object       isValid true    getValidPtr: the object
+//   orphaned   link made over null or      isValid false   getValidPtr: the native-object failure
+//              whose object died
+//
+// Disposal and finalization both end in "unlinked" for good. No lock: the reads end with
+// GC::KeepAlive(this), so the finalizer cannot release the link while one of them is reading.
+
+#include <clr/GC.h>
+#include <clr/IDisposable.h>
+
+#include "runtime/WeakPointer.h"
+
+#include <utility>
+
+namespace Quandrel::Zarpo {
+
+// InvalidObjectExceptionProxy "The managed object is not valid." when p is null.
+void validateManagedInstance(const void* p);
+// InvalidObjectExceptionProxy "The referenced object is not valid, ..." when p is null.
+void validateNativeInstance(const void* p);
+
+template <class T>
+class CorebrixDBAPIManagedWeakPointer : public clr::IDisposable {
+ public:
+  // A failure while making the link frees its block; no managed object results.
+  explicit CorebrixDBAPIManagedWeakPointer(T* p) : m_weakPtr(new WeakPointer<T>(p)) {}
+  CorebrixDBAPIManagedWeakPointer() noexcept : m_weakPtr(nullptr) {}
+
+  void assign(T* p) {
+    deleteWeakPointer();
+    m_weakPtr = new WeakPointer<T>(p);
+  }
+
+  bool isValid() { return ptr() != nullptr; }
+
+  // The live object; fails when there is no link, or when its object is gone.
+  T* getValidPtr() {
+    validateManagedInstance(m_weakPtr);
+    T* p = ptr();
+    validateNativeInstance(p);
+    clr::GC::KeepAlive(this);
+    return p;
+  }
+
+  void Dispose() final {
+    Dispose(true);
+    clr::GC::SuppressFinalize(this);
+    clr::GC::KeepAlive(this);
+  }
+  void Finalize() override { Dispose(false); }
+
+ protected:
+  virtual void Dispose(bool disposing) {
+    if (disposing) {
+      deleteWeakPointer();
+      return;
+    }
+    try {
+      deleteWeakPointer();
+    } catch (...) {
+      clr::Object::Finalize();
+      throw;
+    }
+    clr::Object::Finalize();
+  }
+
+ private:
+  T* ptr() {
+    T* p = m_weakPtr ? m_weakPtr->ptr() : nullptr;
+    clr::GC::KeepAlive(this);
+    return p;
+  }
+
+  // Null first, so the link is never released twice, even when releasing it failed.
+  void deleteWeakPointer() { delete std::exchange(m_weakPtr, nullptr); }
+
+  WeakPointer<T>* m_weakPtr;
+};
+
+}  // namespace Quandrel::Zarpo

@@ -1,0 +1,172 @@
+#pragma once
+// Standalone proxies that either own their native object (made by the proxy, or handed over by a
+// native call) or watch one that the database owns through a managed weak pointer. Members reach
+// the object through getValidObject(): the owned one first, else the watched one, whose absence
+// fails with the weak pointer's two failures (there is no disposed-object message here).
+//
+//   // APILevelAssociationCellProxy.h
+//   class LevelAssociationDataProxy
+//       : public corebrix::WeakOrOwnedProxy<LevelAssociationDataProxy, LevelAssociationCell,
+//                                           "Quandrel::Zarpo::Proxy::DB::LevelAssociationDataProxy"> {
+//    public:
+//     LevelAssociationDataProxy(LevelAssociationCell* object, bool owned);
+//     explicit LevelAssociationDataProxy(LevelAssociationCell* object);
+//     LevelAssociationCell* getNativeObjectAsLevelAssociationCell() { return getValidObject(); }
+//   };
+//
+//   // APILevelAssociationCellProxy.cpp: the null check's identity carries this unit and line.
+//   LevelAssociationDataProxy::LevelAssociationDataProxy(LevelAssociationCell* object, bool owned)
+//       : WeakOrOwnedProxy(object, owned) {}
+//   LevelAssociationDataProxy::LevelAssociationDataProxy(LevelAssociationCell* object)
+//       : WeakOrOwnedProxy(object) {}
+//
+// WeakOrOwnedApiProxy is the same over the foundation's APIObjectProxy, whose Dispose() and
+// finalizer it keeps. A public constructor owns what the native construction routine makes:
+//   : WeakOrOwnedProxy(corebrix::constructNative, [&] { return ImageTypeOptions_constructor(...); })
+
+#include <clr/GC.h>
+#include <clr/IDisposable.h>
+#include <foundation/APIObjectProxy.h>
+
+#include "Source/CorebrixDBAPIManagedWeakPointer.h"
+#include "runtime/Hospice.h"
+#include "runtime/OwnedValueProxy.h"
+
+#include <source_location>
+#include <type_traits>
+#include <utility>
+
+namespace corebrix {
+
+namespace lifetime_detail {
+
+// What both kinds share; Root is clr::IDisposable or APIObjectProxy.
+template <class Derived, class T, FixedString Class, class Root>
+class WeakOrOwnedCore : public Root {
+  static constexpr bool kOnApiObject = std::is_base_of_v<Quandrel::Zarpo::Proxy::APIObjectProxy, Root>;
+
+ public:
+  using native_type = T;
+  using weak_pointer_type = Quandrel::Zarpo::CorebrixDBAPIManagedWeakPointer<T>;
+
+  static bool get_IsValidObject(const clr::Ref<Derived>& self) {
+    const WeakOrOwnedCore& proxy = *self;
+    const bool valid = proxy.m_pOwnedObject != nullptr || proxy.m_wpRefObject->isValid();
+    clr::GC::KeepAlive(&proxy);
+    return valid;
+  }
+
+  virtual void ReleaseUnmanagedResources(bool disposing) { releaseOwned(m_pOwnedObject, disposing); }
+
+ protected:
+  // The weak pointer comes first; an owning proxy's holds a null link.
+  WeakOrOwnedCore(T* native, bool owned, const std::source_location& where)
+      : m_wpRefObject(clr::gcnew<weak_pointer_type>(owned ? nullptr : native)),
+        m_pOwnedObject(owned ? native : nullptr) {
+    if (!native) [[unlikely]] {
+      abandonConstruction();
+      raiseNullObject(ConstructorId<Class>::function, where);
+    }
+  }
+  template <class Make>
+  WeakOrOwnedCore(ConstructNative, Make&& make)
+      : m_wpRefObject(clr::gcnew<weak_pointer_type>()), m_pOwnedObject(nullptr) {
+    try {
+      m_pOwnedObject = std::forward<Make>(make)();
+      m_wpRefObject->assign(nullptr);
+    } catch (...) {
+      // A proxy that fails to construct is never finalized: what it already owns goes now.
+      releaseOwned(m_pOwnedObject, true);
+      abandonConstruction();
+      throw;
+    }
+    clr::GC::KeepAlive(this);
+  }
+
+  T* getValidObject() const {
+    T* p = m_pOwnedObject ? m_pOwnedObject : m_wpRefObject->getValidPtr();
+    clr::GC::KeepAlive(this);
+    return p;
+  }
+
+  clr::Ref<weak_pointer_type> m_wpRefObject;
+  T* m_pOwnedObject;
+
+ private:
+  // Undoes what the constructor made before its failure propagates.
+  void abandonConstruction() {
+    if constexpr (kOnApiObject) {
+      disposeChain([this] { Root::Dispose(true); }, [this] { m_wpRefObject->Dispose(); });
+    } else {
+      m_wpRefObject->Dispose();
+    }
+  }
+};
+
+}  // namespace lifetime_detail
+
+template <class Derived, class T, FixedString Class>
+class WeakOrOwnedProxy : public lifetime_detail::WeakOrOwnedCore<Derived, T, Class, clr::IDisposable> {
+  using Core = lifetime_detail::WeakOrOwnedCore<Derived, T, Class, clr::IDisposable>;
+
+ public:
+  void Dispose() final {
+    Dispose(true);
+    clr::GC::SuppressFinalize(this);
+    clr::GC::KeepAlive(this);
+  }
+  void Finalize() override { Dispose(false); }
+
+ protected:
+  WeakOrOwnedProxy(T* native, bool owned, std::source_location where = std::source_location::current())
+      : Core(native, owned, where) {}
+  // Borrows: watches native.
+  explicit WeakOrOwnedProxy(T* native, std::source_location where = std::source_location::current())
+      : Core(native, false, where) {}
+  template <class Make>
+  WeakOrOwnedProxy(ConstructNative tag, Make&& make) : Core(tag, std::forward<Make>(make)) {}
+
+  // The finalization path leaves the weak pointer to its own finalizer.
+  virtual void Dispose(bool disposing) {
+    if (disposing) {
+      disposeChain([this] { Core::ReleaseUnmanagedResources(true); },
+                   [this] { this->m_wpRefObject->Dispose(); });
+    } else {
+      disposeChain([this] { Core::ReleaseUnmanagedResources(false); }, [this] { clr::Object::Finalize(); });
+    }
+  }
+};
+
+template <class Derived, class T, FixedString Class>
+class WeakOrOwnedApiProxy
+    : public lifetime_detail::WeakOrOwnedCore<Derived, T, Class, Quandrel::Zarpo::Proxy::APIObjectProxy> {
+  using Core = lifetime_detail::WeakOrOwnedCore<Derived, T, Class, Quandrel::Zarpo::Proxy::APIObjectProxy>;
+  using Base = Quandrel::Zarpo::Proxy::APIObjectProxy;
+
+ public:
+  // Dispose() and the finalizer are the base's; they call Dispose(bool) below.
+  using Base::Dispose;
+
+ protected:
+  WeakOrOwnedApiProxy(T* native, bool owned, std::source_location where = std::source_location::current())
+      : Core(native, owned, where) {}
+  explicit WeakOrOwnedApiProxy(T* native, std::source_location where = std::source_location::current())
+      : Core(native, false, where) {}
+  template <class Make>
+  WeakOrOwnedApiProxy(ConstructNative tag, Make&& make) : Core(tag, std::forward<Make>(make)) {}
+
+  // Each step runs even if the one before it failed.
+  void Dispose(bool disposing) override {
+    if (disposing) {
+      disposeChain(
+          [this] {
+            disposeChain([this] { Core::ReleaseUnmanagedResources(true); }, [this] { Base::Dispose(true); });
+          },
+          [this] { this->m_wpRefObject->Dispose(); });
+    } else {
+      disposeChain([this] { Core::ReleaseUnmanagedResources(false); }, [this] { Base::Dispose(false); });
+    }
+  }
+};
+
+}  // namespace corebrix
