@@ -5,8 +5,6 @@
 
 #include <source_location>
 
-IExternalServer::~IExternalServer() = default;
-
 namespace Quandrel::Zarpo::Proxy::DB {
 
 IExternalServerNativeWrapper::IExternalServerNativeWrapper(IExternalServer* server) : m_pServer(server) {

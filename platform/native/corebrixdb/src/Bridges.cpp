@@ -8,7 +8,9 @@ ExternalDataManagerChangedEventArgs::~ExternalDataManagerChangedEventArgs() = de
 
 ICustomFieldProperties::~ICustomFieldProperties() = default;
 IAnalyticalAutomationCallback::~IAnalyticalAutomationCallback() = default;
+IExternalServer::~IExternalServer() = default;
 IExternalDataManagerServer::~IExternalDataManagerServer() = default;
+ICustomFieldServer::~ICustomFieldServer() = default;
 AnalyticalAutomationClientManager::~AnalyticalAutomationClientManager() = default;
 ExternalDataManagerCommand::~ExternalDataManagerCommand() = default;
 ExternalDataManagerDataItem::~ExternalDataManagerDataItem() = default;

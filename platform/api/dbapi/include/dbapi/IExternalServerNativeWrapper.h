@@ -2,12 +2,12 @@
 // A native external server seen from the managed side, so that it can be bridged like any add-in
 // object. The wrapper borrows the server; the application keeps it.
 
-#include <dbapi/IExternalServer.h>
+#include <corebrixdb/Bridges.h>
 #include <dbapi/IExternalServerBase.h>
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class IExternalServerNativeWrapper : public IExternalServerBase {
+class IExternalServerNativeWrapper : public virtual IExternalServerBase {
  public:
   // ArgumentNullExceptionProxy ("object") for a null server.
   explicit IExternalServerNativeWrapper(IExternalServer* server);

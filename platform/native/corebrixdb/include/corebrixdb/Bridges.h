@@ -104,12 +104,26 @@ class IAnalyticalAutomationCallback : public ReferenceableClass, public virtual 
   ~IAnalyticalAutomationCallback() override;
 };
 
+// A service an add-in registers with the application (external data managers among them).
+class IExternalServer : public virtual InterfaceBase {
+ public:
+  ~IExternalServer() override;
+};
+
 // The server an add-in registers to feed the external data manager.
-class IExternalDataManagerServer : public virtual InterfaceBase {
+class IExternalDataManagerServer : public virtual IExternalServer {
   COREBRIX_LIVE_COUNT(IExternalDataManagerServer)
  public:
   IExternalDataManagerServer() = default;
   ~IExternalDataManagerServer() override;
+};
+
+// The server an add-in registers to compute the values of custom schedule fields.
+class ICustomFieldServer : public virtual InterfaceBase {
+  COREBRIX_LIVE_COUNT(ICustomFieldServer)
+ public:
+  ICustomFieldServer() = default;
+  ~ICustomFieldServer() override;
 };
 
 // The clients registered for analytical automation.

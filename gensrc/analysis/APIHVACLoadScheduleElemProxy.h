@@ -1,0 +1,28 @@
+#pragma once
+// HVACLoadScheduleElem: the element proxy base holds the element.
+
+#include <clr/Object.h>
+#include <corebrixdb/Analysis.h>
+#include <dbapi/ElementProxy.h>
+
+#include "runtime/OwnedValueProxy.h"
+
+namespace Quandrel::Zarpo::Proxy::DB::Analysis {
+
+class BuildingOperatingDayScheduleProxy
+    : public corebrix::DerivedProxy<BuildingOperatingDayScheduleProxy, DB::ElementProxy> {
+ public:
+  static constexpr corebrix::FixedString kClass =
+      "Quandrel::Zarpo::Proxy::DB::Analysis::BuildingOperatingDayScheduleProxy";
+  using BaseType = DB::ElementProxy;
+
+  BuildingOperatingDayScheduleProxy(HVACLoadScheduleElem* object, bool owned);
+
+  // Null for an element of another class.
+  HVACLoadScheduleElem* getNativeObjectAsHVACLoadScheduleElem();
+};
+
+clr::Ref<clr::Object> BuildingOperatingDayScheduleProxy_HVACLoadScheduleElem_Creator(void* native,
+                                                                                     bool owned);
+
+}  // namespace Quandrel::Zarpo::Proxy::DB::Analysis

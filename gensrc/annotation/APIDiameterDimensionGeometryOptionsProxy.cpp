@@ -1,0 +1,15 @@
+#include "gensrc/annotation/APIDiameterDimensionGeometryOptionsProxy.h"
+
+namespace Quandrel::Zarpo::Proxy::DB {
+
+DiameterDimensionGeometryOptionsProxy::DiameterDimensionGeometryOptionsProxy(
+    DiameterDimensionGeometryOptions* object, bool owned)
+    : DerivedProxy(object, owned) {}
+
+clr::Ref<clr::Object> DiameterDimensionGeometryOptionsProxy_DiameterDimensionGeometryOptions_Creator(
+    void* native, bool owned) {
+  return clr::gcnew<DiameterDimensionGeometryOptionsProxy>(
+      static_cast<DiameterDimensionGeometryOptions*>(native), owned);
+}
+
+}  // namespace Quandrel::Zarpo::Proxy::DB

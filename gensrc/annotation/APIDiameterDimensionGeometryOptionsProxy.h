@@ -1,0 +1,25 @@
+#pragma once
+// DiameterDimensionGeometryOptions: DimensionGeometryOptionsProxy owns or watches the object.
+
+#include <clr/Object.h>
+#include <corebrixdb/Annotation.h>
+
+#include "gensrc/annotation/APIDimensionGeometryOptionsProxy.h"
+#include "runtime/OwnedValueProxy.h"
+
+namespace Quandrel::Zarpo::Proxy::DB {
+
+class DiameterDimensionGeometryOptionsProxy
+    : public corebrix::DerivedProxy<DiameterDimensionGeometryOptionsProxy, DimensionGeometryOptionsProxy> {
+ public:
+  static constexpr corebrix::FixedString kClass =
+      "Quandrel::Zarpo::Proxy::DB::DiameterDimensionGeometryOptionsProxy";
+  using BaseType = DimensionGeometryOptionsProxy;
+
+  DiameterDimensionGeometryOptionsProxy(DiameterDimensionGeometryOptions* object, bool owned);
+};
+
+clr::Ref<clr::Object> DiameterDimensionGeometryOptionsProxy_DiameterDimensionGeometryOptions_Creator(
+    void* native, bool owned);
+
+}  // namespace Quandrel::Zarpo::Proxy::DB

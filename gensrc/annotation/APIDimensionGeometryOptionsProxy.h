@@ -1,0 +1,27 @@
+#pragma once
+// What a new dimension is made of; the options of each kind of dimension derive from it and
+// keep their object here.
+
+#include <clr/Object.h>
+#include <corebrixdb/Annotation.h>
+
+#include "runtime/WeakOrOwnedProxy.h"
+
+namespace Quandrel::Zarpo::Proxy::DB {
+
+class DimensionGeometryOptionsProxy
+    : public corebrix::WeakOrOwnedProxy<DimensionGeometryOptionsProxy, DimensionGeometryOptions,
+                                        "Quandrel::Zarpo::Proxy::DB::DimensionGeometryOptionsProxy"> {
+ public:
+  static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::DimensionGeometryOptionsProxy";
+  using BaseType = clr::Object;
+
+  DimensionGeometryOptionsProxy(DimensionGeometryOptions* object, bool owned);
+
+  DimensionGeometryOptions* getNativeObjectAsDimensionGeometryOptions() { return getValidObject(); }
+};
+
+clr::Ref<clr::Object> DimensionGeometryOptionsProxy_DimensionGeometryOptions_Creator(void* native,
+                                                                                     bool owned);
+
+}  // namespace Quandrel::Zarpo::Proxy::DB

@@ -1,0 +1,22 @@
+#pragma once
+// The analytical automation clients, watched while the application keeps them.
+
+#include <corebrixdb/Bridges.h>
+
+#include "runtime/WeakOrOwnedProxy.h"
+
+namespace Quandrel::Zarpo::Proxy::DB::Structure {
+
+class AnalyticalAutomationClientManagerProxy
+    : public corebrix::WeakOrOwnedProxy<
+          AnalyticalAutomationClientManagerProxy, AnalyticalAutomationClientManager,
+          "Quandrel::Zarpo::Proxy::DB::Structure::AnalyticalAutomationClientManagerProxy"> {
+ public:
+  static constexpr corebrix::FixedString kClass =
+      "Quandrel::Zarpo::Proxy::DB::Structure::AnalyticalAutomationClientManagerProxy";
+  using BaseType = clr::Object;
+
+  AnalyticalAutomationClientManagerProxy(AnalyticalAutomationClientManager* object, bool owned);
+};
+
+}  // namespace Quandrel::Zarpo::Proxy::DB::Structure

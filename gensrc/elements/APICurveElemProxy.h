@@ -1,0 +1,210 @@
+#pragma once
+// Every curve element is one native class, CurveElem; which of the curve proxy classes wraps one
+// is decided afresh on each crossing from its curve-element type, its user data and the kind of
+// its geometry curve. Only CurveElementProxy has an entry in the runtime map: its custom creator
+// builds the subclass.
+
+#include <clr/Object.h>
+#include <corebrixdb/Elements.h>
+#include <dbapi/ElementProxy.h>
+
+#include "runtime/NativeInlines.h"
+#include "runtime/OwnedValueProxy.h"
+
+#include <cstdint>
+
+// The curve proxy class a curve element crosses as; the values exist only to choose it.
+struct CurveElementAPIType {
+  enum Enum : int32_t {
+    CurveElement = 0,
+    AreaReinforcementCurve = 1,
+    CurveByPoints = 2,
+    SymbolicCurve = 3,
+    DetailLine = 4,
+    DetailArc = 5,
+    DetailEllipse = 6,
+    DetailNurbSpline = 7,
+    ModelLine = 8,
+    ModelArc = 9,
+    ModelEllipse = 10,
+    ModelHermiteSpline = 11,
+    ModelNurbSpline = 12,
+  };
+
+  // element must not be null. An element without a geometry curve is a curve of unknown kind.
+  static Enum getAPIType(const CurveElem* element);
+};
+
+namespace Quandrel::Zarpo::Proxy::DB {
+
+// Crosses to and from CurveElementType::Enum as the same integer.
+enum class CurveElementTypeProxy : int32_t {
+  Invalid = 0,
+  ModelCurve = 1,
+  DetailCurve = 2,
+  SymbolicCurve = 3,
+  ReferenceLine = 4,
+  SpaceSeparation = 5,
+  RoomSeparation = 6,
+  AreaSeparation = 7,
+  CurveByPoints = 8,
+  RepeatingDetail = 9,
+  Insulation = 10,
+  Cloud = 11,
+  AreaBasedLoadBoundary = 12,
+};
+
+class CurveElementProxy : public corebrix::DerivedProxy<CurveElementProxy, ElementProxy> {
+ public:
+  static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::CurveElementProxy";
+  using BaseType = ElementProxy;
+
+  CurveElementProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
+  explicit CurveElementProxy(CurveElem* object) : DerivedProxy(object) {}
+
+  // Null when the element is not a curve element.
+  CurveElem* getNativeObjectAsCurveElem() const {
+    return corebrix::downcast<CurveElem*>(getNativeObjectAsElement());
+  }
+};
+
+// Builds the curve proxy class that the element classifies as; null gives null unclassified.
+clr::Ref<clr::Object> CurveElem_CurveElement_CustomCreator(void* native, bool owned);
+
+}  // namespace Quandrel::Zarpo::Proxy::DB
+
+namespace Quandrel::Zarpo::Proxy::DB::Structure {
+
+class AreaReinforcementCurveProxy
+    : public corebrix::DerivedProxy<AreaReinforcementCurveProxy, DB::CurveElementProxy> {
+ public:
+  static constexpr corebrix::FixedString kClass =
+      "Quandrel::Zarpo::Proxy::DB::Structure::AreaReinforcementCurveProxy";
+  using BaseType = DB::CurveElementProxy;
+
+  AreaReinforcementCurveProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
+  explicit AreaReinforcementCurveProxy(CurveElem* object) : DerivedProxy(object) {}
+};
+
+}  // namespace Quandrel::Zarpo::Proxy::DB::Structure
+
+namespace Quandrel::Zarpo::Proxy::DB {
+
+class CurveByPointsProxy : public corebrix::DerivedProxy<CurveByPointsProxy, CurveElementProxy> {
+ public:
+  static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::CurveByPointsProxy";
+  using BaseType = CurveElementProxy;
+
+  CurveByPointsProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
+  explicit CurveByPointsProxy(CurveElem* object) : DerivedProxy(object) {}
+};
+
+class SymbolicCurveProxy : public corebrix::DerivedProxy<SymbolicCurveProxy, CurveElementProxy> {
+ public:
+  static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::SymbolicCurveProxy";
+  using BaseType = CurveElementProxy;
+
+  SymbolicCurveProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
+  explicit SymbolicCurveProxy(CurveElem* object) : DerivedProxy(object) {}
+};
+
+class DetailCurveProxy : public corebrix::DerivedProxy<DetailCurveProxy, CurveElementProxy> {
+ public:
+  static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::DetailCurveProxy";
+  using BaseType = CurveElementProxy;
+
+  DetailCurveProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
+  explicit DetailCurveProxy(CurveElem* object) : DerivedProxy(object) {}
+};
+
+class DetailLineProxy : public corebrix::DerivedProxy<DetailLineProxy, DetailCurveProxy> {
+ public:
+  static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::DetailLineProxy";
+  using BaseType = DetailCurveProxy;
+
+  DetailLineProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
+  explicit DetailLineProxy(CurveElem* object) : DerivedProxy(object) {}
+};
+
+class DetailArcProxy : public corebrix::DerivedProxy<DetailArcProxy, DetailCurveProxy> {
+ public:
+  static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::DetailArcProxy";
+  using BaseType = DetailCurveProxy;
+
+  DetailArcProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
+  explicit DetailArcProxy(CurveElem* object) : DerivedProxy(object) {}
+};
+
+class DetailEllipseProxy : public corebrix::DerivedProxy<DetailEllipseProxy, DetailCurveProxy> {
+ public:
+  static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::DetailEllipseProxy";
+  using BaseType = DetailCurveProxy;
+
+  DetailEllipseProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
+  explicit DetailEllipseProxy(CurveElem* object) : DerivedProxy(object) {}
+};
+
+class DetailNurbSplineProxy : public corebrix::DerivedProxy<DetailNurbSplineProxy, DetailCurveProxy> {
+ public:
+  static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::DetailNurbSplineProxy";
+  using BaseType = DetailCurveProxy;
+
+  DetailNurbSplineProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
+  explicit DetailNurbSplineProxy(CurveElem* object) : DerivedProxy(object) {}
+};
+
+class ModelCurveProxy : public corebrix::DerivedProxy<ModelCurveProxy, CurveElementProxy> {
+ public:
+  static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ModelCurveProxy";
+  using BaseType = CurveElementProxy;
+
+  ModelCurveProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
+  explicit ModelCurveProxy(CurveElem* object) : DerivedProxy(object) {}
+};
+
+class ModelLineProxy : public corebrix::DerivedProxy<ModelLineProxy, ModelCurveProxy> {
+ public:
+  static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ModelLineProxy";
+  using BaseType = ModelCurveProxy;
+
+  ModelLineProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
+  explicit ModelLineProxy(CurveElem* object) : DerivedProxy(object) {}
+};
+
+class ModelArcProxy : public corebrix::DerivedProxy<ModelArcProxy, ModelCurveProxy> {
+ public:
+  static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ModelArcProxy";
+  using BaseType = ModelCurveProxy;
+
+  ModelArcProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
+  explicit ModelArcProxy(CurveElem* object) : DerivedProxy(object) {}
+};
+
+class ModelEllipseProxy : public corebrix::DerivedProxy<ModelEllipseProxy, ModelCurveProxy> {
+ public:
+  static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ModelEllipseProxy";
+  using BaseType = ModelCurveProxy;
+
+  ModelEllipseProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
+  explicit ModelEllipseProxy(CurveElem* object) : DerivedProxy(object) {}
+};
+
+class ModelHermiteSplineProxy : public corebrix::DerivedProxy<ModelHermiteSplineProxy, ModelCurveProxy> {
+ public:
+  static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ModelHermiteSplineProxy";
+  using BaseType = ModelCurveProxy;
+
+  ModelHermiteSplineProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
+  explicit ModelHermiteSplineProxy(CurveElem* object) : DerivedProxy(object) {}
+};
+
+class ModelNurbSplineProxy : public corebrix::DerivedProxy<ModelNurbSplineProxy, ModelCurveProxy> {
+ public:
+  static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ModelNurbSplineProxy";
+  using BaseType = ModelCurveProxy;
+
+  ModelNurbSplineProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
+  explicit ModelNurbSplineProxy(CurveElem* object) : DerivedProxy(object) {}
+};
+
+}  // namespace Quandrel::Zarpo::Proxy::DB

@@ -1,0 +1,35 @@
+#pragma once
+// The leader at one end of a datum plane in a view. Datum planes hand leaders out as new objects
+// the proxy owns; a proxy made over a leader the database keeps watches it.
+
+#include <clr/Object.h>
+#include <corebrixdb/Datums.h>
+
+#include "runtime/WeakOrOwnedProxy.h"
+
+#include <cstdint>
+
+namespace Quandrel::Zarpo::Proxy::DB {
+
+// Produced from the native LeaderShape::Enum by value, unchecked.
+enum class LeaderShapeProxy : int32_t {
+  Straight = 0,
+  Kinked = 1,
+  Arc = 2,
+};
+
+class LeaderProxy
+    : public corebrix::WeakOrOwnedApiProxy<LeaderProxy, Leader, "Quandrel::Zarpo::Proxy::DB::LeaderProxy"> {
+ public:
+  static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::LeaderProxy";
+  using BaseType = APIObjectProxy;
+
+  LeaderProxy(Leader* object, bool owned);
+  explicit LeaderProxy(Leader* object);
+
+  Leader* getNativeObjectAsLeader();
+};
+
+clr::Ref<clr::Object> LeaderProxy_Leader_Creator(void* native, bool owned);
+
+}  // namespace Quandrel::Zarpo::Proxy::DB

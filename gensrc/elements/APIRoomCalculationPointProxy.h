@@ -1,0 +1,79 @@
+#pragma once
+// The calculation locations of spatial elements: the element proxy base holds the element.
+
+#include <clr/Object.h>
+#include <corebrixdb/Elements.h>
+#include <dbapi/ElementProxy.h>
+
+#include "runtime/NativeInlines.h"
+#include "runtime/OwnedValueProxy.h"
+
+namespace Quandrel::Zarpo::Proxy::DB {
+
+class SpatialElementCalculationLocationProxy
+    : public corebrix::DerivedProxy<SpatialElementCalculationLocationProxy, ElementProxy> {
+ public:
+  static constexpr corebrix::FixedString kClass =
+      "Quandrel::Zarpo::Proxy::DB::SpatialElementCalculationLocationProxy";
+  using BaseType = ElementProxy;
+
+  SpatialElementCalculationLocationProxy(SpatialElementCalculationLocation* object, bool owned)
+      : DerivedProxy(object, owned) {}
+  explicit SpatialElementCalculationLocationProxy(SpatialElementCalculationLocation* object)
+      : DerivedProxy(object) {}
+
+  // Null when the element is of another class.
+  SpatialElementCalculationLocation* getNativeObjectAsSpatialElementCalculationLocation() const {
+    return corebrix::downcast<SpatialElementCalculationLocation*>(getNativeObjectAsElement());
+  }
+};
+
+class SpatialElementCalculationPointProxy
+    : public corebrix::DerivedProxy<SpatialElementCalculationPointProxy,
+                                    SpatialElementCalculationLocationProxy> {
+ public:
+  static constexpr corebrix::FixedString kClass =
+      "Quandrel::Zarpo::Proxy::DB::SpatialElementCalculationPointProxy";
+  using BaseType = SpatialElementCalculationLocationProxy;
+
+  SpatialElementCalculationPointProxy(SpatialElementCalculationPoint* object, bool owned)
+      : DerivedProxy(object, owned) {}
+  explicit SpatialElementCalculationPointProxy(SpatialElementCalculationPoint* object)
+      : DerivedProxy(object) {}
+
+  // Null when the location is of another kind.
+  SpatialElementCalculationPoint* getNativeObjectAsSpatialElementCalculationPoint() const {
+    return corebrix::downcast<SpatialElementCalculationPoint*>(
+        getNativeObjectAsSpatialElementCalculationLocation());
+  }
+};
+
+class SpatialElementFromToCalculationPointsProxy
+    : public corebrix::DerivedProxy<SpatialElementFromToCalculationPointsProxy,
+                                    SpatialElementCalculationLocationProxy> {
+ public:
+  static constexpr corebrix::FixedString kClass =
+      "Quandrel::Zarpo::Proxy::DB::SpatialElementFromToCalculationPointsProxy";
+  using BaseType = SpatialElementCalculationLocationProxy;
+
+  SpatialElementFromToCalculationPointsProxy(SpatialElementFromToCalculationPoints* object, bool owned)
+      : DerivedProxy(object, owned) {}
+  explicit SpatialElementFromToCalculationPointsProxy(SpatialElementFromToCalculationPoints* object)
+      : DerivedProxy(object) {}
+
+  // Null when the location is of another kind.
+  SpatialElementFromToCalculationPoints* getNativeObjectAsSpatialElementFromToCalculationPoints() const {
+    return corebrix::downcast<SpatialElementFromToCalculationPoints*>(
+        getNativeObjectAsSpatialElementCalculationLocation());
+  }
+};
+
+clr::Ref<clr::Object> SpatialElementCalculationLocationProxy_SpatialElementCalculationLocation_Creator(
+    void* native, bool owned);
+clr::Ref<clr::Object> SpatialElementCalculationPointProxy_SpatialElementCalculationPoint_Creator(void* native,
+                                                                                                 bool owned);
+clr::Ref<clr::Object>
+SpatialElementFromToCalculationPointsProxy_SpatialElementFromToCalculationPoints_Creator(void* native,
+                                                                                         bool owned);
+
+}  // namespace Quandrel::Zarpo::Proxy::DB

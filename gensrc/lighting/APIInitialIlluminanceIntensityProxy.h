@@ -1,0 +1,24 @@
+#pragma once
+// InitialIlluminanceIntensity: InitialIntensityProxy holds the object.
+
+#include <clr/Object.h>
+#include <corebrixdb/Lighting.h>
+
+#include "gensrc/lighting/APIInitialIntensityProxy.h"
+
+namespace Quandrel::Zarpo::Proxy::DB::Lighting {
+
+class InitialIlluminanceIntensityProxy
+    : public corebrix::DerivedProxy<InitialIlluminanceIntensityProxy, InitialIntensityProxy> {
+ public:
+  static constexpr corebrix::FixedString kClass =
+      "Quandrel::Zarpo::Proxy::DB::Lighting::InitialIlluminanceIntensityProxy";
+  using BaseType = InitialIntensityProxy;
+
+  InitialIlluminanceIntensityProxy(InitialIlluminanceIntensity* object, bool owned);
+};
+
+clr::Ref<clr::Object> InitialIlluminanceIntensityProxy_InitialIlluminanceIntensity_Creator(void* native,
+                                                                                           bool owned);
+
+}  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

@@ -1,0 +1,27 @@
+#pragma once
+// A light's initial intensity; the four intensities derive from it, and their converters cast
+// what getNativeObjectAsInitialIntensity() returns.
+
+#include <clr/Object.h>
+#include <corebrixdb/Lighting.h>
+
+#include "runtime/WeakOrOwnedProxy.h"
+
+namespace Quandrel::Zarpo::Proxy::DB::Lighting {
+
+class InitialIntensityProxy
+    : public corebrix::WeakOrOwnedProxy<InitialIntensityProxy, InitialIntensity,
+                                        "Quandrel::Zarpo::Proxy::DB::Lighting::InitialIntensityProxy"> {
+ public:
+  static constexpr corebrix::FixedString kClass =
+      "Quandrel::Zarpo::Proxy::DB::Lighting::InitialIntensityProxy";
+  using BaseType = clr::Object;
+
+  InitialIntensityProxy(InitialIntensity* object, bool owned);
+
+  InitialIntensity* getNativeObjectAsInitialIntensity() { return getValidObject(); }
+};
+
+clr::Ref<clr::Object> InitialIntensityProxy_InitialIntensity_Creator(void* native, bool owned);
+
+}  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

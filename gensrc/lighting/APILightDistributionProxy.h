@@ -1,0 +1,27 @@
+#pragma once
+// How a light spreads its output; the four distributions derive from it, and their converters
+// cast what getNativeObjectAsLightDistribution() returns.
+
+#include <clr/Object.h>
+#include <corebrixdb/Lighting.h>
+
+#include "runtime/WeakOrOwnedProxy.h"
+
+namespace Quandrel::Zarpo::Proxy::DB::Lighting {
+
+class LightDistributionProxy
+    : public corebrix::WeakOrOwnedProxy<LightDistributionProxy, LightDistribution,
+                                        "Quandrel::Zarpo::Proxy::DB::Lighting::LightDistributionProxy"> {
+ public:
+  static constexpr corebrix::FixedString kClass =
+      "Quandrel::Zarpo::Proxy::DB::Lighting::LightDistributionProxy";
+  using BaseType = clr::Object;
+
+  LightDistributionProxy(LightDistribution* object, bool owned);
+
+  LightDistribution* getNativeObjectAsLightDistribution() { return getValidObject(); }
+};
+
+clr::Ref<clr::Object> LightDistributionProxy_LightDistribution_Creator(void* native, bool owned);
+
+}  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

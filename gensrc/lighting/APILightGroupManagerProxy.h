@@ -1,0 +1,25 @@
+#pragma once
+// The light groups of a document. Its converter builds it around the object the native call
+// handed over, so it has no creator.
+
+#include <clr/Object.h>
+#include <corebrixdb/Lighting.h>
+
+#include "runtime/WeakOrOwnedProxy.h"
+
+namespace Quandrel::Zarpo::Proxy::DB::Lighting {
+
+class LightGroupManagerProxy
+    : public corebrix::WeakOrOwnedProxy<LightGroupManagerProxy, LightGroupManager,
+                                        "Quandrel::Zarpo::Proxy::DB::Lighting::LightGroupManagerProxy"> {
+ public:
+  static constexpr corebrix::FixedString kClass =
+      "Quandrel::Zarpo::Proxy::DB::Lighting::LightGroupManagerProxy";
+  using BaseType = clr::Object;
+
+  LightGroupManagerProxy(LightGroupManager* object, bool owned);
+
+  LightGroupManager* getNativeObjectAsLightGroupManager() { return getValidObject(); }
+};
+
+}  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

@@ -1,0 +1,24 @@
+#pragma once
+// One type of a lighting family. Its converter builds it around the object the native call
+// handed over, so it has no creator.
+
+#include <clr/Object.h>
+#include <corebrixdb/Lighting.h>
+
+#include "runtime/WeakOrOwnedProxy.h"
+
+namespace Quandrel::Zarpo::Proxy::DB::Lighting {
+
+class LightTypeProxy
+    : public corebrix::WeakOrOwnedProxy<LightTypeProxy, LightType,
+                                        "Quandrel::Zarpo::Proxy::DB::Lighting::LightTypeProxy"> {
+ public:
+  static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::Lighting::LightTypeProxy";
+  using BaseType = clr::Object;
+
+  LightTypeProxy(LightType* object, bool owned);
+
+  LightType* getNativeObjectAsLightType() { return getValidObject(); }
+};
+
+}  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

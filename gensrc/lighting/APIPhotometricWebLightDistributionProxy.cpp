@@ -1,0 +1,15 @@
+#include "gensrc/lighting/APIPhotometricWebLightDistributionProxy.h"
+
+namespace Quandrel::Zarpo::Proxy::DB::Lighting {
+
+PhotometricWebLightDistributionProxy::PhotometricWebLightDistributionProxy(
+    PhotometricWebLightDistribution* object, bool owned)
+    : DerivedProxy(object, owned) {}
+
+clr::Ref<clr::Object> PhotometricWebLightDistributionProxy_PhotometricWebLightDistribution_Creator(
+    void* native, bool owned) {
+  return clr::gcnew<PhotometricWebLightDistributionProxy>(
+      static_cast<PhotometricWebLightDistribution*>(native), owned);
+}
+
+}  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

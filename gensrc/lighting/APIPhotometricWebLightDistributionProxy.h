@@ -1,0 +1,24 @@
+#pragma once
+// PhotometricWebLightDistribution: LightDistributionProxy holds the object.
+
+#include <clr/Object.h>
+#include <corebrixdb/Lighting.h>
+
+#include "gensrc/lighting/APILightDistributionProxy.h"
+
+namespace Quandrel::Zarpo::Proxy::DB::Lighting {
+
+class PhotometricWebLightDistributionProxy
+    : public corebrix::DerivedProxy<PhotometricWebLightDistributionProxy, LightDistributionProxy> {
+ public:
+  static constexpr corebrix::FixedString kClass =
+      "Quandrel::Zarpo::Proxy::DB::Lighting::PhotometricWebLightDistributionProxy";
+  using BaseType = LightDistributionProxy;
+
+  PhotometricWebLightDistributionProxy(PhotometricWebLightDistribution* object, bool owned);
+};
+
+clr::Ref<clr::Object> PhotometricWebLightDistributionProxy_PhotometricWebLightDistribution_Creator(
+    void* native, bool owned);
+
+}  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

@@ -1,0 +1,14 @@
+#include "gensrc/lighting/APISphericalLightDistributionProxy.h"
+
+namespace Quandrel::Zarpo::Proxy::DB::Lighting {
+
+SphericalLightDistributionProxy::SphericalLightDistributionProxy(SphericalLightDistribution* object,
+                                                                 bool owned)
+    : DerivedProxy(object, owned) {}
+
+clr::Ref<clr::Object> SphericalLightDistributionProxy_SphericalLightDistribution_Creator(void* native,
+                                                                                         bool owned) {
+  return clr::gcnew<SphericalLightDistributionProxy>(static_cast<SphericalLightDistribution*>(native), owned);
+}
+
+}  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

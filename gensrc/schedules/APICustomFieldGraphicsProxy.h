@@ -1,0 +1,23 @@
+#pragma once
+// A copy of how a custom field's cell is drawn.
+
+#include <corebrixdb/Schedules.h>
+
+#include "runtime/OwnedValueProxy.h"
+
+namespace Quandrel::Zarpo::Proxy::DB {
+
+class CustomFieldGraphicsProxy
+    : public corebrix::OwnedValueProxy<CustomFieldGraphicsProxy, CustomFieldGraphics,
+                                       "Quandrel::Zarpo::Proxy::DB::CustomFieldGraphicsProxy",
+                                       "CustomFieldGraphics"> {
+ public:
+  static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::CustomFieldGraphicsProxy";
+  using BaseType = clr::Object;
+
+  CustomFieldGraphicsProxy(CustomFieldGraphics* object, bool owned);
+
+  CustomFieldGraphics* getNativeObjectAsCustomFieldGraphics();
+};
+
+}  // namespace Quandrel::Zarpo::Proxy::DB

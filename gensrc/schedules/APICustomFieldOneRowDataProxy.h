@@ -1,0 +1,22 @@
+#pragma once
+// The data of one row of a custom field, usually watched while its native owner keeps it.
+
+#include <corebrixdb/Schedules.h>
+
+#include "runtime/WeakOrOwnedProxy.h"
+
+namespace Quandrel::Zarpo::Proxy::DB {
+
+class CustomFieldOneRowDataProxy
+    : public corebrix::WeakOrOwnedProxy<CustomFieldOneRowDataProxy, CustomFieldOneRowData,
+                                        "Quandrel::Zarpo::Proxy::DB::CustomFieldOneRowDataProxy"> {
+ public:
+  static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::CustomFieldOneRowDataProxy";
+  using BaseType = clr::Object;
+
+  CustomFieldOneRowDataProxy(CustomFieldOneRowData* object, bool owned);
+
+  CustomFieldOneRowData* getNativeObjectAsCustomFieldOneRowData() { return getValidObject(); }
+};
+
+}  // namespace Quandrel::Zarpo::Proxy::DB

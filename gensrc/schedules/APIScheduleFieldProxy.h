@@ -1,0 +1,22 @@
+#pragma once
+// One field of a schedule definition, watched while the definition keeps it.
+
+#include <corebrixdb/Schedules.h>
+
+#include "runtime/WeakOrOwnedProxy.h"
+
+namespace Quandrel::Zarpo::Proxy::DB {
+
+class ScheduleFieldProxy
+    : public corebrix::WeakOrOwnedProxy<ScheduleFieldProxy, ScheduleField,
+                                        "Quandrel::Zarpo::Proxy::DB::ScheduleFieldProxy"> {
+ public:
+  static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ScheduleFieldProxy";
+  using BaseType = clr::Object;
+
+  ScheduleFieldProxy(ScheduleField* object, bool owned);
+
+  ScheduleField* getNativeObjectAsScheduleField() { return getValidObject(); }
+};
+
+}  // namespace Quandrel::Zarpo::Proxy::DB

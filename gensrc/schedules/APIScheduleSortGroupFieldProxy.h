@@ -1,0 +1,23 @@
+#pragma once
+// A copy of one sorting or grouping field of a schedule.
+
+#include <corebrixdb/Schedules.h>
+
+#include "runtime/OwnedValueProxy.h"
+
+namespace Quandrel::Zarpo::Proxy::DB {
+
+class ScheduleSortGroupFieldProxy
+    : public corebrix::OwnedValueProxy<ScheduleSortGroupFieldProxy, ScheduleSortGroupField,
+                                       "Quandrel::Zarpo::Proxy::DB::ScheduleSortGroupFieldProxy",
+                                       "ScheduleSortGroupField"> {
+ public:
+  static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ScheduleSortGroupFieldProxy";
+  using BaseType = clr::Object;
+
+  ScheduleSortGroupFieldProxy(ScheduleSortGroupField* object, bool owned);
+
+  ScheduleSortGroupField* getNativeObjectAsScheduleSortGroupField();
+};
+
+}  // namespace Quandrel::Zarpo::Proxy::DB

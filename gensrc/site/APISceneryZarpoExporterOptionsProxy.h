@@ -1,0 +1,27 @@
+#pragma once
+// Options of the scenery export: owned when handed over, else watched.
+
+#include <clr/Object.h>
+#include <corebrixdb/Site.h>
+
+#include "runtime/WeakOrOwnedProxy.h"
+
+namespace Quandrel::Zarpo::Proxy::DB {
+
+class SceneryZarpoExporterOptionsProxy
+    : public corebrix::WeakOrOwnedProxy<SceneryZarpoExporterOptionsProxy, SceneryZarpoExporterOptions,
+                                        "Quandrel::Zarpo::Proxy::DB::SceneryZarpoExporterOptionsProxy"> {
+ public:
+  static constexpr corebrix::FixedString kClass =
+      "Quandrel::Zarpo::Proxy::DB::SceneryZarpoExporterOptionsProxy";
+  using BaseType = clr::Object;
+
+  SceneryZarpoExporterOptionsProxy(SceneryZarpoExporterOptions* object, bool owned);
+
+  SceneryZarpoExporterOptions* getNativeObjectAsSceneryZarpoExporterOptions() { return getValidObject(); }
+};
+
+clr::Ref<clr::Object> SceneryZarpoExporterOptionsProxy_SceneryZarpoExporterOptions_Creator(void* native,
+                                                                                           bool owned);
+
+}  // namespace Quandrel::Zarpo::Proxy::DB

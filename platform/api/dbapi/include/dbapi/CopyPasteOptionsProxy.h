@@ -1,0 +1,20 @@
+#pragma once
+// How elements are pasted into another document.
+
+#include <corebrixdb/ApiSupport.h>
+#include <dbapi/StandaloneNativeProxy.h>
+
+namespace Quandrel::Zarpo::Proxy::DB {
+
+class CopyPasteOptionsProxy : public StandaloneNativeProxy<CopyPasteOptions> {
+ public:
+  using BaseType = StandaloneNativeProxy<CopyPasteOptions>;
+
+  CopyPasteOptionsProxy(CopyPasteOptions* object, bool owned) noexcept : BaseType(object, owned) {}
+
+  CopyPasteOptions* getNativeObjectAsCopyPasteOptions() const {
+    return live(u"Quandrel::Zarpo::Proxy::DB::CopyPasteOptionsProxy::getNativeObjectAsCopyPasteOptions", "CopyPasteOptions");
+  }
+};
+
+}  // namespace Quandrel::Zarpo::Proxy::DB

@@ -1,0 +1,20 @@
+#pragma once
+// Options of an import of 3DM files.
+
+#include <corebrixdb/ApiSupport.h>
+#include <dbapi/StandaloneNativeProxy.h>
+
+namespace Quandrel::Zarpo::Proxy::DB {
+
+class ImportOptions3DMProxy : public StandaloneNativeProxy<ImportOptions3DM> {
+ public:
+  using BaseType = StandaloneNativeProxy<ImportOptions3DM>;
+
+  ImportOptions3DMProxy(ImportOptions3DM* object, bool owned) noexcept : BaseType(object, owned) {}
+
+  ImportOptions3DM* getNativeObjectAsImportOptions3DM() const {
+    return live(u"Quandrel::Zarpo::Proxy::DB::ImportOptions3DMProxy::getNativeObjectAsImportOptions3DM", "ImportOptions3DM");
+  }
+};
+
+}  // namespace Quandrel::Zarpo::Proxy::DB

@@ -1,0 +1,20 @@
+#pragma once
+// Options of an import of STEP files.
+
+#include <corebrixdb/ApiSupport.h>
+#include <dbapi/StandaloneNativeProxy.h>
+
+namespace Quandrel::Zarpo::Proxy::DB {
+
+class STEPImportOptionsProxy : public StandaloneNativeProxy<STEPImportOptions> {
+ public:
+  using BaseType = StandaloneNativeProxy<STEPImportOptions>;
+
+  STEPImportOptionsProxy(STEPImportOptions* object, bool owned) noexcept : BaseType(object, owned) {}
+
+  STEPImportOptions* getNativeObjectAsSTEPImportOptions() const {
+    return live(u"Quandrel::Zarpo::Proxy::DB::STEPImportOptionsProxy::getNativeObjectAsSTEPImportOptions", "STEPImportOptions");
+  }
+};
+
+}  // namespace Quandrel::Zarpo::Proxy::DB

@@ -1,0 +1,22 @@
+#pragma once
+// One parameter of a cell that combines several.
+
+#include <corebrixdb/ApiSupport.h>
+#include <dbapi/StandaloneNativeProxy.h>
+
+namespace Quandrel::Zarpo::Proxy::DB {
+
+class TableCellCombinedParameterDataProxy : public StandaloneNativeProxy<TableCellCombinedParameterData> {
+ public:
+  using BaseType = StandaloneNativeProxy<TableCellCombinedParameterData>;
+
+  TableCellCombinedParameterDataProxy(TableCellCombinedParameterData* object, bool owned) noexcept : BaseType(object, owned) {}
+  // Takes over a new object that nothing else owns.
+  explicit TableCellCombinedParameterDataProxy(TableCellCombinedParameterData* object) noexcept : BaseType(object, true) {}
+
+  TableCellCombinedParameterData* getNativeObjectAsTableCellCombinedParameterData() const {
+    return live(u"Quandrel::Zarpo::Proxy::DB::TableCellCombinedParameterDataProxy::getNativeObjectAsTableCellCombinedParameterData", "TableCellCombinedParameterData");
+  }
+};
+
+}  // namespace Quandrel::Zarpo::Proxy::DB
