@@ -18,9 +18,9 @@ void throwDisposed(const char16_t* accessor, const char* nativeClass) {
   std::string message = "Cannot access disposed object of type ";
   message += nativeClass;
   message += '.';
-  throw InvalidObjectExceptionProxy(FunctionIdProxy::Create(std::source_location::current().file_name(),
-                                                            __LINE__, accessor),
-                                    clr::str(message));
+  throw InvalidObjectExceptionProxy(
+      FunctionIdProxy::Create(std::source_location::current().file_name(), __LINE__, accessor),
+      clr::str(message));
 }
 
 }  // namespace dbapi_detail

@@ -13,7 +13,8 @@ class CopyPasteOptionsProxy : public StandaloneNativeProxy<CopyPasteOptions> {
   CopyPasteOptionsProxy(CopyPasteOptions* object, bool owned) noexcept : BaseType(object, owned) {}
 
   CopyPasteOptions* getNativeObjectAsCopyPasteOptions() const {
-    return live(u"Quandrel::Zarpo::Proxy::DB::CopyPasteOptionsProxy::getNativeObjectAsCopyPasteOptions", "CopyPasteOptions");
+    return live(u"Quandrel::Zarpo::Proxy::DB::CopyPasteOptionsProxy::getNativeObjectAsCopyPasteOptions",
+                "CopyPasteOptions");
   }
 };
 

@@ -13,7 +13,8 @@ class DGNImportOptionsProxy : public StandaloneNativeProxy<DGNImportOptions> {
   DGNImportOptionsProxy(DGNImportOptions* object, bool owned) noexcept : BaseType(object, owned) {}
 
   DGNImportOptions* getNativeObjectAsDGNImportOptions() const {
-    return live(u"Quandrel::Zarpo::Proxy::DB::DGNImportOptionsProxy::getNativeObjectAsDGNImportOptions", "DGNImportOptions");
+    return live(u"Quandrel::Zarpo::Proxy::DB::DGNImportOptionsProxy::getNativeObjectAsDGNImportOptions",
+                "DGNImportOptions");
   }
 };
 

@@ -13,7 +13,8 @@ class DWGImportOptionsProxy : public StandaloneNativeProxy<DWGImportOptions> {
   DWGImportOptionsProxy(DWGImportOptions* object, bool owned) noexcept : BaseType(object, owned) {}
 
   DWGImportOptions* getNativeObjectAsDWGImportOptions() const {
-    return live(u"Quandrel::Zarpo::Proxy::DB::DWGImportOptionsProxy::getNativeObjectAsDWGImportOptions", "DWGImportOptions");
+    return live(u"Quandrel::Zarpo::Proxy::DB::DWGImportOptionsProxy::getNativeObjectAsDWGImportOptions",
+                "DWGImportOptions");
   }
 };
 

@@ -10,10 +10,14 @@ class ExternalResourceReferenceProxy : public StandaloneNativeProxy<ExternalReso
  public:
   using BaseType = StandaloneNativeProxy<ExternalResourceReference>;
 
-  ExternalResourceReferenceProxy(ExternalResourceReference* object, bool owned) noexcept : BaseType(object, owned) {}
+  ExternalResourceReferenceProxy(ExternalResourceReference* object, bool owned) noexcept
+      : BaseType(object, owned) {}
 
   ExternalResourceReference* getNativeObjectAsExternalResourceReference() const {
-    return live(u"Quandrel::Zarpo::Proxy::DB::ExternalResourceReferenceProxy::getNativeObjectAsExternalResourceReference", "ExternalResourceReference");
+    return live(
+        u"Quandrel::Zarpo::Proxy::DB::ExternalResourceReferenceProxy::"
+        u"getNativeObjectAsExternalResourceReference",
+        "ExternalResourceReference");
   }
 };
 

@@ -13,7 +13,8 @@ class ImportOptions3DMProxy : public StandaloneNativeProxy<ImportOptions3DM> {
   ImportOptions3DMProxy(ImportOptions3DM* object, bool owned) noexcept : BaseType(object, owned) {}
 
   ImportOptions3DM* getNativeObjectAsImportOptions3DM() const {
-    return live(u"Quandrel::Zarpo::Proxy::DB::ImportOptions3DMProxy::getNativeObjectAsImportOptions3DM", "ImportOptions3DM");
+    return live(u"Quandrel::Zarpo::Proxy::DB::ImportOptions3DMProxy::getNativeObjectAsImportOptions3DM",
+                "ImportOptions3DM");
   }
 };
 

@@ -15,7 +15,8 @@ class LinkLoadResultProxy : public StandaloneNativeProxy<LinkLoadResult> {
   explicit LinkLoadResultProxy(LinkLoadResult* object) noexcept : BaseType(object, true) {}
 
   LinkLoadResult* getNativeObjectAsLinkLoadResult() const {
-    return live(u"Quandrel::Zarpo::Proxy::DB::LinkLoadResultProxy::getNativeObjectAsLinkLoadResult", "LinkLoadResult");
+    return live(u"Quandrel::Zarpo::Proxy::DB::LinkLoadResultProxy::getNativeObjectAsLinkLoadResult",
+                "LinkLoadResult");
   }
 };
 

@@ -13,7 +13,8 @@ class OBJImportOptionsProxy : public StandaloneNativeProxy<OBJImportOptions> {
   OBJImportOptionsProxy(OBJImportOptions* object, bool owned) noexcept : BaseType(object, owned) {}
 
   OBJImportOptions* getNativeObjectAsOBJImportOptions() const {
-    return live(u"Quandrel::Zarpo::Proxy::DB::OBJImportOptionsProxy::getNativeObjectAsOBJImportOptions", "OBJImportOptions");
+    return live(u"Quandrel::Zarpo::Proxy::DB::OBJImportOptionsProxy::getNativeObjectAsOBJImportOptions",
+                "OBJImportOptions");
   }
 };
 

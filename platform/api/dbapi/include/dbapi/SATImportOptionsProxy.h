@@ -13,7 +13,8 @@ class SATImportOptionsProxy : public StandaloneNativeProxy<SATImportOptions> {
   SATImportOptionsProxy(SATImportOptions* object, bool owned) noexcept : BaseType(object, owned) {}
 
   SATImportOptions* getNativeObjectAsSATImportOptions() const {
-    return live(u"Quandrel::Zarpo::Proxy::DB::SATImportOptionsProxy::getNativeObjectAsSATImportOptions", "SATImportOptions");
+    return live(u"Quandrel::Zarpo::Proxy::DB::SATImportOptionsProxy::getNativeObjectAsSATImportOptions",
+                "SATImportOptions");
   }
 };
 

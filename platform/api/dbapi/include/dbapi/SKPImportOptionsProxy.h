@@ -13,7 +13,8 @@ class SKPImportOptionsProxy : public StandaloneNativeProxy<SKPImportOptions> {
   SKPImportOptionsProxy(SKPImportOptions* object, bool owned) noexcept : BaseType(object, owned) {}
 
   SKPImportOptions* getNativeObjectAsSKPImportOptions() const {
-    return live(u"Quandrel::Zarpo::Proxy::DB::SKPImportOptionsProxy::getNativeObjectAsSKPImportOptions", "SKPImportOptions");
+    return live(u"Quandrel::Zarpo::Proxy::DB::SKPImportOptionsProxy::getNativeObjectAsSKPImportOptions",
+                "SKPImportOptions");
   }
 };
 

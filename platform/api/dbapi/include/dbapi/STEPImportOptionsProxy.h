@@ -13,7 +13,8 @@ class STEPImportOptionsProxy : public StandaloneNativeProxy<STEPImportOptions> {
   STEPImportOptionsProxy(STEPImportOptions* object, bool owned) noexcept : BaseType(object, owned) {}
 
   STEPImportOptions* getNativeObjectAsSTEPImportOptions() const {
-    return live(u"Quandrel::Zarpo::Proxy::DB::STEPImportOptionsProxy::getNativeObjectAsSTEPImportOptions", "STEPImportOptions");
+    return live(u"Quandrel::Zarpo::Proxy::DB::STEPImportOptionsProxy::getNativeObjectAsSTEPImportOptions",
+                "STEPImportOptions");
   }
 };
 

@@ -13,7 +13,8 @@ class STLImportOptionsProxy : public StandaloneNativeProxy<STLImportOptions> {
   STLImportOptionsProxy(STLImportOptions* object, bool owned) noexcept : BaseType(object, owned) {}
 
   STLImportOptions* getNativeObjectAsSTLImportOptions() const {
-    return live(u"Quandrel::Zarpo::Proxy::DB::STLImportOptionsProxy::getNativeObjectAsSTLImportOptions", "STLImportOptions");
+    return live(u"Quandrel::Zarpo::Proxy::DB::STLImportOptionsProxy::getNativeObjectAsSTLImportOptions",
+                "STLImportOptions");
   }
 };
 

@@ -13,7 +13,8 @@ class ScheduleItemProxy : public StandaloneNativeProxy<ScheduleItem> {
   ScheduleItemProxy(ScheduleItem* object, bool owned) noexcept : BaseType(object, owned) {}
 
   ScheduleItem* getNativeObjectAsScheduleItem() const {
-    return live(u"Quandrel::Zarpo::Proxy::DB::ScheduleItemProxy::getNativeObjectAsScheduleItem", "ScheduleItem");
+    return live(u"Quandrel::Zarpo::Proxy::DB::ScheduleItemProxy::getNativeObjectAsScheduleItem",
+                "ScheduleItem");
   }
 };
 

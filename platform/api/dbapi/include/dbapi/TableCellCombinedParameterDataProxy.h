@@ -10,12 +10,17 @@ class TableCellCombinedParameterDataProxy : public StandaloneNativeProxy<TableCe
  public:
   using BaseType = StandaloneNativeProxy<TableCellCombinedParameterData>;
 
-  TableCellCombinedParameterDataProxy(TableCellCombinedParameterData* object, bool owned) noexcept : BaseType(object, owned) {}
+  TableCellCombinedParameterDataProxy(TableCellCombinedParameterData* object, bool owned) noexcept
+      : BaseType(object, owned) {}
   // Takes over a new object that nothing else owns.
-  explicit TableCellCombinedParameterDataProxy(TableCellCombinedParameterData* object) noexcept : BaseType(object, true) {}
+  explicit TableCellCombinedParameterDataProxy(TableCellCombinedParameterData* object) noexcept
+      : BaseType(object, true) {}
 
   TableCellCombinedParameterData* getNativeObjectAsTableCellCombinedParameterData() const {
-    return live(u"Quandrel::Zarpo::Proxy::DB::TableCellCombinedParameterDataProxy::getNativeObjectAsTableCellCombinedParameterData", "TableCellCombinedParameterData");
+    return live(
+        u"Quandrel::Zarpo::Proxy::DB::TableCellCombinedParameterDataProxy::"
+        u"getNativeObjectAsTableCellCombinedParameterData",
+        "TableCellCombinedParameterData");
   }
 };
 

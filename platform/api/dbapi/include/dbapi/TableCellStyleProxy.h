@@ -15,7 +15,8 @@ class TableCellStyleProxy : public StandaloneNativeProxy<TableCellStyle> {
   explicit TableCellStyleProxy(TableCellStyle* object) noexcept : BaseType(object, true) {}
 
   TableCellStyle* getNativeObjectAsTableCellStyle() const {
-    return live(u"Quandrel::Zarpo::Proxy::DB::TableCellStyleProxy::getNativeObjectAsTableCellStyle", "TableCellStyle");
+    return live(u"Quandrel::Zarpo::Proxy::DB::TableCellStyleProxy::getNativeObjectAsTableCellStyle",
+                "TableCellStyle");
   }
 };
 

@@ -95,7 +95,8 @@ class ExternalResourceReference {
   COREBRIX_LIVE_COUNT(ExternalResourceReference)
  public:
   ExternalResourceReference() = default;
-  ExternalResourceReference(const GUID& serverId, AString path) : m_serverId(serverId), m_path(std::move(path)) {}
+  ExternalResourceReference(const GUID& serverId, AString path)
+      : m_serverId(serverId), m_path(std::move(path)) {}
   ExternalResourceReference(const ExternalResourceReference&) = default;
   ~ExternalResourceReference();
 
@@ -192,7 +193,7 @@ class ImportOptionsBase {
   bool m_thisViewOnly = false;
 };
 
-#define COREBRIX_IMPORT_OPTIONS(Cls)   \
+#define COREBRIX_IMPORT_OPTIONS(Cls)     \
   class Cls : public ImportOptionsBase { \
     COREBRIX_LIVE_COUNT(Cls)             \
    public:                               \
