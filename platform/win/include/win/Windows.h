@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <new>
 
 using BOOL = int;
 
@@ -15,12 +16,27 @@ struct CRITICAL_SECTION {
 };
 using LPCRITICAL_SECTION = CRITICAL_SECTION*;
 
+namespace win_detail {
+inline std::recursive_mutex& lockOf(LPCRITICAL_SECTION section) noexcept {
+  return *std::launder(reinterpret_cast<std::recursive_mutex*>(section->storage));
+}
+}  // namespace win_detail
+
 void InitializeCriticalSection(LPCRITICAL_SECTION section);
-void EnterCriticalSection(LPCRITICAL_SECTION section);
-// Nonzero when the calling thread now owns the section (also when it already did).
-BOOL TryEnterCriticalSection(LPCRITICAL_SECTION section);
-void LeaveCriticalSection(LPCRITICAL_SECTION section);
 void DeleteCriticalSection(LPCRITICAL_SECTION section);
+
+// Entering and leaving are inline: they sit on short, hot stretches such as the hospice's
+// hand-over, where a call into the library would cost as much as the lock itself.
+inline void EnterCriticalSection(LPCRITICAL_SECTION section) {
+  win_detail::lockOf(section).lock();
+}
+// Nonzero when the calling thread now owns the section (also when it already did).
+inline BOOL TryEnterCriticalSection(LPCRITICAL_SECTION section) {
+  return win_detail::lockOf(section).try_lock() ? 1 : 0;
+}
+inline void LeaveCriticalSection(LPCRITICAL_SECTION section) {
+  win_detail::lockOf(section).unlock();
+}
 
 struct GUID {
   uint32_t Data1;

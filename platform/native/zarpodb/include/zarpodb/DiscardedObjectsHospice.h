@@ -75,35 +75,46 @@ class DiscardedObjectsHospice {
   void setCapacityForTests(int32_t capacity);
 
  private:
-  enum class SlotState : uint8_t { kFree, kReserved, kLive, kDestroying };
   struct alignas(kSlotAlignment) Slot {
     unsigned char bytes[kSlotSize];
   };
 
-  // Storage for one entry, or null when none is free; called with the section held.
-  void* reserve();
-  // The slot handed out by the last reserve() holds an entry exactly when the count has moved
-  // since: addOne counts only after the entry is built. Called with the section held.
-  void settleReservedSlot();
-  // 1 while the last reserved slot holds no entry yet (its construction failed), else 0.
-  int32_t unbuiltReservation() const noexcept { return m_reservedIndex >= 0 && m_count == m_countAtReserve; }
+  // Storage for one entry, or null when none is free; called with the section held. The slot
+  // handed out is the first free one in m_order, which it leaves there: settle() takes it once
+  // the count shows its entry was built, so a slot whose entry failed to build is simply handed
+  // out again.
+  void* reserve() {
+    settle();
+    // The pool never holds fewer than m_capacity slots, so a free one exists below the capacity.
+    if (m_liveEntries >= m_capacity) return nullptr;
+    return m_order[static_cast<std::size_t>(m_liveEntries)];
+  }
+  // addOne counts only after the entry is built, and at most one reservation is outstanding
+  // (reserve() and the build happen under one hold of the section), so the count has moved
+  // since the last settle() by one exactly when the slot reserve() handed out holds an entry.
+  // Called with the section held.
+  void settle() noexcept {
+    m_liveEntries += m_count - m_settledCount;
+    m_settledCount = m_count;
+  }
+  // Entries built but not yet settled (0 or 1).
+  int32_t unsettledEntries() const noexcept { return m_count - m_settledCount; }
   void growStorage(int32_t slots);
-  MostlyDeadObject* entryAt(int32_t index) {
-    return std::launder(reinterpret_cast<MostlyDeadObject*>(m_slots[index]));
+  static MostlyDeadObject* entryIn(Slot* slot) noexcept {
+    return std::launder(reinterpret_cast<MostlyDeadObject*>(slot));
   }
 
   // addOne<T> relies on these two fields being first, in this order.
   int32_t m_count = 0;
   mutable CRITICAL_SECTION m_section;
 
+  int32_t m_settledCount = 0;  // m_count when settle() last ran
   int32_t m_capacity = 0;
+  // Slots holding an entry (also one being destroyed); they are m_order[0 .. m_liveEntries).
   int32_t m_liveEntries = 0;
-  int32_t m_reservedIndex = -1;
-  int32_t m_countAtReserve = 0;
+  // Every slot: first those holding entries, then the free ones, the next to hand out first.
+  std::vector<Slot*> m_order;
   std::vector<std::unique_ptr<Slot[]>> m_blocks;  // slots never move once made
-  std::vector<Slot*> m_slots;
-  std::vector<SlotState> m_states;
-  std::vector<int32_t> m_freeList;  // indices, most recently freed last
 
   static std::atomic<bool> s_freeObjectsAfterHospiceDestroyed;
 };
