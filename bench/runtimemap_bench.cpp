@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ struct FilledMap {
   std::deque<ARuntimeClass> records;
   std::deque<AnyClassObject> ownCreator;  // one object per registered class
   std::deque<AnyClassObject> threeBelow;  // one object per deep chain
+  // The benchmarks pick objects as the baseline picks keys, from a vector: indexing the deques
+  // would charge the lookups for the harness.
+  std::vector<AObject*> ownCreatorObjects;
+  std::vector<AObject*> threeBelowObjects;
   std::vector<const ARuntimeClass*> registeredKeys;
   std::map<const ARuntimeClass*, APIObjectCreator> copy;  // the same entries, for the baseline
 
@@ -53,7 +58,7 @@ struct FilledMap {
           record("BenchRegistered" + std::to_string(i), AObject::s_GetARunTimeClass());
       InternalAPIMapsInitializer registration(&registered, &benchCreator);
       registeredKeys.push_back(&registered);
-      ownCreator.emplace_back(&registered);
+      ownCreatorObjects.push_back(&ownCreator.emplace_back(&registered));
       AnyClassObject unwrapped(&record("BenchUnwrapped" + std::to_string(i), &registered));
       InternalAPIObjectRuntimeMap::getAPIObjectCreator(&unwrapped);
     }
@@ -61,7 +66,8 @@ struct FilledMap {
       const ARuntimeClass* rc = registeredKeys[i * (kRegisteredClasses / kDeepChains)];
       for (int level = 1; level <= 3; ++level)
         rc = &record("BenchLevel" + std::to_string(level) + "_" + std::to_string(i), rc);
-      InternalAPIObjectRuntimeMap::getAPIObjectCreator(&threeBelow.emplace_back(rc));
+      threeBelowObjects.push_back(&threeBelow.emplace_back(rc));
+      InternalAPIObjectRuntimeMap::getAPIObjectCreator(threeBelowObjects.back());
     }
     for (const auto& [rc, creator] : processRuntimeMap()._tree()) copy.emplace(rc, creator);
   }
@@ -101,7 +107,7 @@ void BM_LookupOwnCreator(benchmark::State& state) {
   FilledMap& filled = filledMap();
   size_t i = 0;
   for (auto _ : state) {
-    AObject* object = &filled.ownCreator[i++ & (kRegisteredClasses - 1)];
+    AObject* object = filled.ownCreatorObjects[i++ & (kRegisteredClasses - 1)];
     benchmark::DoNotOptimize(InternalAPIObjectRuntimeMap::getAPIObjectCreator(object));
   }
   state.counters["entries"] = static_cast<double>(processRuntimeMap().size());
@@ -112,21 +118,31 @@ void BM_LookupThreeLevelsBelowCreator(benchmark::State& state) {
   FilledMap& filled = filledMap();
   size_t i = 0;
   for (auto _ : state) {
-    AObject* object = &filled.threeBelow[i++ & (kDeepChains - 1)];
+    AObject* object = filled.threeBelowObjects[i++ & (kDeepChains - 1)];
     benchmark::DoNotOptimize(InternalAPIObjectRuntimeMap::getAPIObjectCreator(object));
   }
   state.counters["entries"] = static_cast<double>(processRuntimeMap().size());
 }
 BENCHMARK(BM_LookupThreeLevelsBelowCreator);
 
-// Prints as usual and keeps each benchmark's time per iteration for the ratios.
+// Prints as usual and keeps each benchmark's time per iteration for the ratios: the median of
+// the repetitions when there are several (the machine is shared; run with
+// --benchmark_repetitions), else the one run's.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        m_nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime() * toNanoseconds(run.time_unit);
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const std::string name = run.run_name.function_name;
+      const double ns = run.GetAdjustedRealTime() * toNanoseconds(run.time_unit);
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        m_nanoseconds[name] = ns;
+        m_fromMedian.insert(name);
+      } else if (run.run_type == Run::RT_Iteration && !m_fromMedian.count(name)) {
+        m_nanoseconds[name] = ns;
+      }
+    }
   }
 
   void printRatios() const {
@@ -161,6 +177,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   std::map<std::string, double> m_nanoseconds;
+  std::set<std::string> m_fromMedian;
 };
 
 }  // namespace

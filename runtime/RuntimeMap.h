@@ -15,6 +15,13 @@ namespace corebrix::runtime_map_detail {
 
 using RuntimeMap = crs::Map<const ARuntimeClass*, APIObjectCreator>;
 
+// What the lookup reads from the foundation: the map's address and the root's record. Neither
+// ever changes, so each is fetched across the library boundary once, not on every lookup.
+struct Anchors {
+  RuntimeMap* map;
+  const ARuntimeClass* root;
+};
+
 // Cold paths, out of line; `where` is the throw site in this header.
 [[noreturn]] void raiseNoRuntimeClass(const std::source_location& where);
 // Names the object's own class, whatever class the walk stopped at.
@@ -27,16 +34,17 @@ using RuntimeMap = crs::Map<const ARuntimeClass*, APIObjectCreator>;
 template <class T>
 inline APIObjectCreator InternalAPIObjectRuntimeMap::getAPIObjectCreator(T* object) {
   namespace detail = corebrix::runtime_map_detail;
-  detail::RuntimeMap& map = *static_cast<detail::RuntimeMap*>(getObjectRuntimeMap());
+  static const detail::Anchors anchors{static_cast<detail::RuntimeMap*>(getObjectRuntimeMap()),
+                                       getAObjectRuntimeClass()};
+  detail::RuntimeMap& map = *anchors.map;
   const ARuntimeClass* rc = object->getRuntimeClass();
   if (!rc) [[unlikely]]
     detail::raiseNoRuntimeClass(std::source_location::current());
   // The map before the root test: a creator registered for AObject itself answers.
   if (APIObjectCreator creator = map[rc]) [[likely]]
     return creator;
-  const ARuntimeClass* const root = getAObjectRuntimeClass();
   for (;;) {
-    if (rc == root) [[unlikely]]
+    if (rc == anchors.root) [[unlikely]]
       detail::raiseNoMatch(static_cast<const AObject*>(object), std::source_location::current());
     rc = rc->getBaseClass();
     if (!rc) [[unlikely]]

@@ -35,18 +35,6 @@ std::string utf8(const clr::Ref<clr::String>& s) {
   return s ? s->ToUtf8() : std::string("<null>");
 }
 
-// The registration list's order; each creator registers once per process.
-class RegisteredCreators : public ::testing::Environment {
- public:
-  void SetUp() override {
-    IAnalyticalAutomationCallbackBridgeCreator::create();
-    ICustomFieldPropertiesBridgeCreator::create();
-    ICustomFieldServerBridgeCreator::create();
-    IExternalDataManagerServerBridgeCreator::create();
-  }
-};
-const auto* const kRegistered = ::testing::AddGlobalTestEnvironment(new RegisteredCreators);
-
 // An add-in object implementing the interface, counting its live instances.
 template <class Interface>
 class AddIn : public Interface {
@@ -91,7 +79,8 @@ class Bridges : public ::testing::Test {
 };
 TYPED_TEST_SUITE(Bridges, Services);
 
-TYPED_TEST(Bridges, CreateKeepsTheRegisteredCreator) {
+// The library registers the four creators while it loads, before any test runs.
+TYPED_TEST(Bridges, LoadingKeepsTheRegisteredCreator) {
   EXPECT_TRUE(TypeParam::CreatorType::s_bridgeCreator);
 }
 

@@ -7,6 +7,7 @@ namespace Quandrel::Zarpo::Proxy::DB {
 
 class CombinableElementProxy : public ElementProxy {
  public:
+  using BaseType = ElementProxy;
   CombinableElementProxy(Element* object, bool owned);
   explicit CombinableElementProxy(Element* object);
 };

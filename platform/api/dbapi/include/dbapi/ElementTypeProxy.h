@@ -7,6 +7,7 @@ namespace Quandrel::Zarpo::Proxy::DB {
 
 class ElementTypeProxy : public ElementProxy {
  public:
+  using BaseType = ElementProxy;
   ElementTypeProxy(ElementType* object, bool owned);
   explicit ElementTypeProxy(ElementType* object);
 
