@@ -49,7 +49,7 @@ TEST(ElementModelTest, WatchedElementLinkReadsNullOnceDeleted) {
   ProxyLink link(plane->asReferenceableClass());
   EXPECT_EQ(static_cast<SketchPlane*>(static_cast<Element*>(nullptr)), nullptr);
   EXPECT_NE(link.ptr(), nullptr);
-  EXPECT_EQ(plane->getPlane().getOrigin(), XYZ(0, 0, 1));
+  EXPECT_EQ(plane->getPlane()->getOrigin(), XYZ(0, 0, 1));
   document.deleteElement(plane->getId());
   EXPECT_EQ(link.ptr(), nullptr);
 }

@@ -1,5 +1,8 @@
 #include <corebrixdb/Elements.h>
 
+#include <foundationnative/ApplicationException.h>
+#include <zarpodb/FaultInjection.h>
+
 A_DEFINE_RUNTIME_CLASS(UserElemCurveData, AObject);
 A_DEFINE_RUNTIME_CLASS(AreaReinforcementCurveData, UserElemCurveData);
 A_DEFINE_RUNTIME_CLASS(CurveElem, Element);
@@ -76,3 +79,81 @@ A_DEFINE_RUNTIME_CLASS(PointLocationOnCurve, AObject);
 PointLocationOnCurve::~PointLocationOnCurve() = default;
 BoundaryValidation::~BoundaryValidation() = default;
 ValidateCurveLoopsOptions::~ValidateCurveLoopsOptions() = default;
+
+// ---- Sketch planes and sketches
+
+bool SketchPlane::getIsSuitableForModelElements() const {
+  FaultInjector::consult("SketchPlane::getIsSuitableForModelElements");
+  return m_isSuitableForModelElements;
+}
+
+SketchPlane* SketchPlane::create(ADocument* document, const Plane& plane) {
+  FaultInjector::consult("SketchPlane::create");
+  if (!document) throw InvalidArgumentException(L"document", L"The document is null.");
+  if (!plane.isValid())
+    throw InvalidArgumentException(L"plane",
+                                   L"The plane needs a finite origin and unit, perpendicular axes.");
+  return document->create<SketchPlane>(plane);
+}
+
+SketchPlane* SketchPlane::createOn(ADocument* document, const Element& source, const wchar_t* argument) {
+  if (source.isKindOf(SketchPlane::s_GetARunTimeClass()))
+    return document->create<SketchPlane>(static_cast<const SketchPlane&>(source).m_plane);
+  if (!source.isKindOf(DatumPlane::s_GetARunTimeClass()))
+    throw InvalidArgumentException(argument, L"The element is neither a datum nor a sketch plane.");
+  const Owner<Plane> plane = static_cast<const DatumPlane&>(source).getDatumPlaneGeometry();
+  if (!plane) throw InvalidArgumentException(argument, L"The datum does not lie in a plane.");
+  SketchPlane* sketchPlane = document->create<SketchPlane>(*plane.get());
+  if (source.isKindOf(Level::s_GetARunTimeClass())) sketchPlane->associateWithLevel(source.getId(), 0.0);
+  return sketchPlane;
+}
+
+SketchPlane* SketchPlane::create(ADocument* document, const Pick* planarFaceReference) {
+  FaultInjector::consult("SketchPlane::create");
+  if (!document) throw InvalidArgumentException(L"document", L"The document is null.");
+  if (!planarFaceReference) throw InvalidArgumentException(L"planarFaceReference", L"The reference is null.");
+  const Element* source = document->getElement(planarFaceReference->getElementId());
+  if (!source) throw ObjectNotFoundException(L"The reference names no element of the document.");
+  return createOn(document, *source, L"planarFaceReference");
+}
+
+SketchPlane* SketchPlane::create(ADocument* document, ElementId datumId) {
+  FaultInjector::consult("SketchPlane::create");
+  if (!document) throw InvalidArgumentException(L"document", L"The document is null.");
+  const Element* source = document->getElement(datumId);
+  if (!source) throw ObjectNotFoundException(L"The id names no element of the document.");
+  if (!source->isKindOf(DatumPlane::s_GetARunTimeClass()))
+    throw InvalidArgumentException(L"datumId", L"The element is not a datum.");
+  return createOn(document, *source, L"datumId");
+}
+
+Owner<Plane> SketchPlane::getPlane() {
+  FaultInjector::consult("SketchPlane::getPlane");
+  return m_plane.copy();
+}
+
+Owner<Pick> SketchPlane::getPlaneReference() {
+  FaultInjector::consult("SketchPlane::getPlaneReference");
+  if (!getDocument()) return Owner<Pick>();
+  return Owner<Pick>(new Pick(getId(), 0, DatumPickKind::Plane));
+}
+
+SketchPlane* Sketch::getSketchPlane() {
+  FaultInjector::consult("Sketch::getSketchPlane");
+  Element* element = getDocument() ? getDocument()->getElement(m_sketchPlaneId) : nullptr;
+  return element && element->isKindOf(SketchPlane::s_GetARunTimeClass()) ? static_cast<SketchPlane*>(element)
+                                                                         : nullptr;
+}
+
+ElementId Sketch::getSketchOwnerId() {
+  FaultInjector::consult("Sketch::getSketchOwnerId");
+  return m_ownerId;
+}
+
+Arr<ElementId> Sketch::getAllElements() {
+  FaultInjector::consult("Sketch::getAllElements");
+  Arr<ElementId> ids;
+  for (const ElementId& id : m_elementIds)
+    if (!getDocument() || getDocument()->getElement(id)) ids.appendOne(id, ArrImpl::kHalf);
+  return ids;
+}

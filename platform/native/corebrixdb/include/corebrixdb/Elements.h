@@ -5,16 +5,21 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include <basekit/AObject.h>
 #include <basekit/Referenceable.h>
 #include <basekit/Values.h>
+#include <corebrixdb/Datums.h>
 #include <corebrixdb/LiveCount.h>
 #include <geomkit/Geometry.h>
 #include <geomkit/Pick.h>
 #include <zarpodb/ADocument.h>
 #include <zarpodb/Element.h>
 #include <zarpodb/ElementType.h>
+
+#include <Arr.h>
+#include <Owner.h>
 
 // The kinds of curve element; the values name what a curve element is drawn as.
 struct CurveElementType {
@@ -416,17 +421,36 @@ class SketchEditScope : public EditScope {
   ElementId m_sketchId;
 };
 
-class SketchPlane : public Element {
+// A plane that elements are drawn on; one made on a level is associated with it.
+class SketchPlane : public Element, public LevelAssociationHolder {
   A_DECLARE_RUNTIME_CLASS(SketchPlane)
  public:
   SketchPlane() = default;
   explicit SketchPlane(const Plane& plane) noexcept : m_plane(plane) {}
   ~SketchPlane() override;
 
-  const Plane& getPlane() const noexcept { return m_plane; }
+  // The stored plane, for the library's own rules (consults nothing).
+  const Plane& plane() const noexcept { return m_plane; }
+  void setIsSuitableForModelElements(bool suitable) noexcept { m_isSuitableForModelElements = suitable; }
+
+  bool getIsSuitableForModelElements() const;
+  // A new sketch plane of the document on a valid plane (see Plane::isValid).
+  static SketchPlane* create(ADocument* document, const Plane& plane);
+  // On the plane of the referenced element: a datum that lies in a plane, or a sketch plane.
+  static SketchPlane* create(ADocument* document, const Pick* planarFaceReference);
+  // On the plane of the datum; a level's sketch plane is associated with the level.
+  static SketchPlane* create(ADocument* document, ElementId datumId);
+  // A copy of the plane.
+  Owner<Plane> getPlane();
+  // A reference to the plane; empty while the sketch plane is in no document.
+  Owner<Pick> getPlaneReference();
 
  private:
+  static SketchPlane* createOn(ADocument* document, const Element& source, const wchar_t* argument);
+  Element* associatedElement() noexcept override { return this; }
+
   Plane m_plane;
+  bool m_isSuitableForModelElements = true;
 };
 
 // Elements drawn on a sketch plane.
@@ -437,11 +461,33 @@ class SketchBase : public Element {
   ~SketchBase() override;
 };
 
-class Sketch : public SketchBase {
+// The sketch of an element (its owner): the sketch plane it is drawn on and the elements it holds.
+class Sketch : public SketchBase, public LevelAssociationHolder {
   A_DECLARE_RUNTIME_CLASS(Sketch)
  public:
   Sketch() = default;
+  Sketch(ElementId sketchPlaneId, ElementId ownerId) noexcept
+      : m_sketchPlaneId(sketchPlaneId), m_ownerId(ownerId) {}
   ~Sketch() override;
+
+  ElementId getSketchPlaneId() const noexcept { return m_sketchPlaneId; }
+  void setSketchPlaneId(ElementId id) noexcept { m_sketchPlaneId = id; }
+  void setSketchOwnerId(ElementId id) noexcept { m_ownerId = id; }
+  void addElementId(ElementId id) { m_elementIds.push_back(id); }
+
+  // The sketch plane of the document with the stored id; null when there is none.
+  SketchPlane* getSketchPlane();
+  ElementId getSketchOwnerId();
+  // The held elements still in the document (all of them while the sketch is in none), in the
+  // order they were added.
+  Arr<ElementId> getAllElements();
+
+ private:
+  Element* associatedElement() noexcept override { return this; }
+
+  ElementId m_sketchPlaneId;
+  ElementId m_ownerId;
+  std::vector<ElementId> m_elementIds;
 };
 
 class Path3d : public SketchBase {

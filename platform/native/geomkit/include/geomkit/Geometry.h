@@ -12,6 +12,8 @@
 #include <basekit/AObject.h>
 #include <basekit/Values.h>
 
+#include <Owner.h>
+
 class GNode : public AObject {
   A_DECLARE_RUNTIME_CLASS(GNode)
  public:
@@ -40,6 +42,12 @@ class GCurve : public GNode {
 
   int32_t getCurveKind() const noexcept { return m_kind; }
 
+  // A copy of the most derived curve class that the kind names (a bare GCurve for other kinds).
+  Owner<GCurve> copy() const;
+  // The point at the start (0) or the end (1) of a bounded curve; false when the curve has no
+  // such point (an unknown kind, a spline without points, an end other than 0 or 1).
+  bool tryGetEndPoint(int32_t end, XYZ& point) const;
+
  private:
   int32_t m_kind;
 };
@@ -53,6 +61,8 @@ class GLine : public GCurve {
 
   const XYZ& getStart() const noexcept { return m_start; }
   const XYZ& getEnd() const noexcept { return m_end; }
+  double getLength() const noexcept;
+  Owner<GLine> copy() const { return Owner<GLine>(new GLine(*this)); }
 
  private:
   XYZ m_start;
@@ -82,6 +92,11 @@ class GArc : public GCurve {
   double getEndAngle() const noexcept { return m_endAngle; }
   const XYZ& getXAxis() const noexcept { return m_xAxis; }
   const XYZ& getYAxis() const noexcept { return m_yAxis; }
+  XYZ getPointAt(double angle) const noexcept;
+  XYZ getStartPoint() const noexcept { return getPointAt(m_startAngle); }
+  XYZ getEndPoint() const noexcept { return getPointAt(m_endAngle); }
+  double getLength() const noexcept;
+  Owner<GArc> copy() const { return Owner<GArc>(new GArc(*this)); }
 
  private:
   XYZ m_center;
@@ -202,6 +217,11 @@ class Plane : public AObject {
   const XYZ& getOrigin() const noexcept { return m_origin; }
   const XYZ& getNormal() const noexcept { return m_normal; }
   const XYZ& getXVec() const noexcept { return m_xVec; }
+  // normal x xVec: the third axis of the plane's right-handed frame.
+  XYZ getYVec() const noexcept;
+  // Finite, with a unit normal and a unit x direction perpendicular to it.
+  bool isValid() const noexcept;
+  Owner<Plane> copy() const { return Owner<Plane>(new Plane(*this)); }
 
  private:
   XYZ m_origin;
@@ -219,6 +239,13 @@ class CurveLoop : public AObject {
   void append(std::unique_ptr<GCurve> curve) { m_curves.push_back(std::move(curve)); }
   int32_t size() const noexcept { return static_cast<int32_t>(m_curves.size()); }
   const GCurve* at(int32_t index) const { return m_curves.at(static_cast<size_t>(index)).get(); }
+
+  // Each curve starts where the one before it ends (within `tolerance`); true for an empty loop.
+  bool isContiguous(double tolerance = kTolerance) const;
+  // Contiguous, not empty, and the last curve ends where the first starts.
+  bool isClosed(double tolerance = kTolerance) const;
+
+  static constexpr double kTolerance = 1e-9;
 
  private:
   std::vector<std::unique_ptr<GCurve>> m_curves;

@@ -6,6 +6,8 @@
 
 #include <basekit/Values.h>
 
+#include <Owner.h>
+
 // A reference to one geometric object of an element: the element, the object's index within
 // it, and the kind of object (a face, an edge, a point...; the numbering is the caller's).
 class Pick {
@@ -25,6 +27,7 @@ class Pick {
   ElementId getElementId() const noexcept { return m_elementId; }
   int32_t getIndex() const noexcept { return m_index; }
   int32_t getKind() const noexcept { return m_kind; }
+  Owner<Pick> copy() const { return Owner<Pick>(new Pick(*this)); }
 
   static int32_t liveCount() noexcept { return s_live.load(std::memory_order_relaxed); }
 
@@ -81,6 +84,7 @@ class Outline {
   const UV& getMin() const noexcept { return m_min; }
   const UV& getMax() const noexcept { return m_max; }
   bool isEmpty() const noexcept { return m_max.u < m_min.u || m_max.v < m_min.v; }
+  Owner<Outline> copy() const { return Owner<Outline>(new Outline(*this)); }
 
  private:
   UV m_min{0, 0};
