@@ -26,10 +26,15 @@ TEST(HospiceConcurrency, EveryObjectIsDestroyedOnceUnderContention) {
   DiscardedObjectsHospice& hospice = app->getDiscardedObjectsHospice();
   std::vector<std::atomic<int>> destroyed(kThreads * kPerThread);
   std::atomic<int> running{kThreads};
+  // Producers hold their second half back until a drain has freed slots, so slots are reused
+  // however the threads are scheduled.
+  std::atomic<bool> drainedOnce{false};
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t) {
     threads.emplace_back([&, t] {
       for (int i = 0; i < kPerThread; ++i) {
+        if (i == kPerThread / 2)
+          while (!drainedOnce.load()) std::this_thread::yield();
         ZarpoApplication* current = ZarpoApplication::getApplication_();
         current->getDiscardedObjectsHospice().addOne(new TestPayload(&destroyed[t * kPerThread + i]));
       }
@@ -37,7 +42,11 @@ TEST(HospiceConcurrency, EveryObjectIsDestroyedOnceUnderContention) {
     });
   }
   int drained = 0;
-  while (running.load() != 0) drained += hospice.destroyDiscardedObjects();
+  while (running.load() != 0) {
+    const int n = hospice.destroyDiscardedObjects();
+    drained += n;
+    if (n > 0) drainedOnce.store(true);
+  }
   for (auto& th : threads) th.join();
   drained += hospice.destroyDiscardedObjects();
 
