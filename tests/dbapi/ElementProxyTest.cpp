@@ -1,4 +1,6 @@
+#include <basekitapi/ElementIdProxy.h>
 #include <dbapi/CombinableElementProxy.h>
+#include <dbapi/DocumentProxy.h>
 #include <dbapi/ElementProxy.h>
 #include <dbapi/ElementTypeProxy.h>
 #include <dbapi/SketchBaseProxy.h>
@@ -108,8 +110,16 @@ TEST_P(BaseElementProxies, AccessorsReturnTheWatchedElementAndItsIdAndDocument) 
     EXPECT_EQ(proxy->getNativeObjectAsElement(), element);
     EXPECT_EQ(proxy->getElement(), element);
     EXPECT_EQ(GetParam().ownAccessor(proxy), element);
-    EXPECT_EQ(ElementProxy::get_Id(proxy), element->getId());
-    EXPECT_EQ(ElementProxy::get_Document(proxy), &m_doc);
+    // Each read makes a new id proxy holding the value, and a new document proxy borrowing the
+    // document.
+    auto id = ElementProxy::get_Id(proxy);
+    ASSERT_TRUE(id);
+    EXPECT_EQ(ElementIdProxy::get_Value(id), element->getId().asInt64());
+    EXPECT_NE(id.get(), ElementProxy::get_Id(proxy).get());
+    auto document = ElementProxy::get_Document(proxy);
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->getNativeObjectAsADocument(), &m_doc);
+    EXPECT_NE(document.get(), ElementProxy::get_Document(proxy).get());
   }
 }
 

@@ -1,6 +1,8 @@
 #include <dbapi/ElementProxy.h>
 
+#include <basekitapi/ElementIdProxy.h>
 #include <clr/GC.h>
+#include <dbapi/DocumentProxy.h>
 #include <foundation/ExceptionProxy.h>
 #include <foundation/FunctionIdProxy.h>
 #include <zarpodb/Element.h>
@@ -50,12 +52,14 @@ Element* ElementProxy::getElement() const {
   return getNativeObjectAsElement();
 }
 
-ElementId ElementProxy::get_Id(const clr::Ref<ElementProxy>& self) {
-  return self->getNativeObjectAsElement()->getId();
+clr::Ref<ElementIdProxy> ElementProxy::get_Id(const clr::Ref<ElementProxy>& self) {
+  return clr::gcnew<ElementIdProxy>(self->getNativeObjectAsElement()->getId());
 }
 
-ADocument* ElementProxy::get_Document(const clr::Ref<ElementProxy>& self) {
-  return self->getNativeObjectAsElement()->getDocument();
+clr::Ref<DocumentProxy> ElementProxy::get_Document(const clr::Ref<ElementProxy>& self) {
+  ADocument* document = self->getNativeObjectAsElement()->getDocument();
+  if (!document) return nullptr;
+  return clr::gcnew<DocumentProxy>(document);
 }
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

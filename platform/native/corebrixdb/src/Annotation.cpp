@@ -50,6 +50,15 @@ A_DEFINE_RUNTIME_CLASS(DimensionGeometryOptions, AObject);
 DimensionGeometryOptions::~DimensionGeometryOptions() = default;
 A_DEFINE_RUNTIME_CLASS(DimensionEqualityLabelFormatting, AObject);
 DimensionEqualityLabelFormatting::~DimensionEqualityLabelFormatting() = default;
+DimensionEqualityLabelFormatting* DimensionEqualityLabelFormatting::__cloneForAPIOnly() const {
+  return new DimensionEqualityLabelFormatting(*this);
+}
 OrdinateDimSetting::~OrdinateDimSetting() = default;
+OrdinateDimSetting* OrdinateDimSetting::__cloneForAPIOnly() const {
+  return new OrdinateDimSetting(*this);
+}
 MultiReferenceAnnotationOptions::~MultiReferenceAnnotationOptions() = default;
+MultiReferenceAnnotationOptions* MultiReferenceAnnotationOptions::__cloneForAPIOnly() const {
+  return new MultiReferenceAnnotationOptions(*this);
+}
 AnnotationMultipleAlignmentHelper::~AnnotationMultipleAlignmentHelper() = default;

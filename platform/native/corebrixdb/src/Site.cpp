@@ -32,3 +32,7 @@ A_DEFINE_RUNTIME_CLASS(SceneryZarpoExporterOptions, AObject);
 SceneryZarpoExporterOptions::~SceneryZarpoExporterOptions() = default;
 ImageTypeOptions::~ImageTypeOptions() = default;
 PointCollection::~PointCollection() = default;
+
+Owner<ProjectPosition> ProjectPosition::copy() const {
+  return Owner<ProjectPosition>(new ProjectPosition(*this));
+}

@@ -39,4 +39,15 @@ void PlanViewRange::operator delete(void* p) noexcept {
 }
 
 FolderItemInfo::~FolderItemInfo() = default;
+FolderItemInfo* FolderItemInfo::__cloneForAPIOnly() const {
+  return new FolderItemInfo(*this);
+}
+
+Owner<PlanViewRange> PlanViewRange::copy() const {
+  return Owner<PlanViewRange>(new PlanViewRange(*this));
+}
+
+Owner<ViewOrientation3D> ViewOrientation3D::copy() const {
+  return Owner<ViewOrientation3D>(new ViewOrientation3D(*this));
+}
 ProjectBrowserTabInfo::~ProjectBrowserTabInfo() = default;

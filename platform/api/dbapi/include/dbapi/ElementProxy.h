@@ -14,6 +14,9 @@ class Element;
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
+class DocumentProxy;
+class ElementIdProxy;
+
 class ElementProxy : public clr::IDisposable {
  public:
   // Element proxies borrow: whatever `owned` says, the document keeps the element.
@@ -27,10 +30,10 @@ class ElementProxy : public clr::IDisposable {
   Element* getElement() const;
   Element* getNativeObjectAsElement() const;
 
-  // The element's id by value: the managed id proxy lives in a library we do not have yet.
-  static ElementId get_Id(const clr::Ref<ElementProxy>& self);
-  // The native document, until a document proxy exists to carry it.
-  static ADocument* get_Document(const clr::Ref<ElementProxy>& self);
+  // A new id proxy holding a copy of the element's id.
+  static clr::Ref<ElementIdProxy> get_Id(const clr::Ref<ElementProxy>& self);
+  // A new proxy of the element's document, which it borrows; null for an element outside any.
+  static clr::Ref<DocumentProxy> get_Document(const clr::Ref<ElementProxy>& self);
 
  protected:
   // Releases nothing: the element is the document's.

@@ -147,6 +147,8 @@ class DimensionEqualityLabelFormatting final : public AObject {
   ~DimensionEqualityLabelFormatting() override;
   static void operator delete(void* p) noexcept { ::operator delete(p); }
 
+  DimensionEqualityLabelFormatting* __cloneForAPIOnly() const;
+
   int64_t getParameterId() const noexcept { return m_parameterId; }
   const AString& getPrefix() const noexcept { return m_prefix; }
   const AString& getSuffix() const noexcept { return m_suffix; }
@@ -168,6 +170,8 @@ class OrdinateDimSetting {
   ~OrdinateDimSetting();
   static void operator delete(void* p) noexcept { ::operator delete(p); }
 
+  OrdinateDimSetting* __cloneForAPIOnly() const;
+
   bool getShowOrigin() const noexcept { return m_showOrigin; }
   int32_t getDirection() const noexcept { return m_direction; }
 
@@ -184,6 +188,8 @@ class MultiReferenceAnnotationOptions {
   explicit MultiReferenceAnnotationOptions(ElementId typeId) : m_typeId(typeId) {}
   MultiReferenceAnnotationOptions(const MultiReferenceAnnotationOptions&) = default;
   ~MultiReferenceAnnotationOptions();
+
+  MultiReferenceAnnotationOptions* __cloneForAPIOnly() const;
 
   ElementId getTypeId() const noexcept { return m_typeId; }
   const std::vector<ElementId>& getElementsToDimension() const noexcept { return m_elementIds; }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include <Owner.h>
 #include <basekit/AObject.h>
 #include <basekit/AString.h>
 #include <basekit/Referenceable.h>
@@ -150,6 +151,9 @@ class ToleranceParam {
   ToleranceParam(const ToleranceParam&) noexcept = default;
   ToleranceParam& operator=(const ToleranceParam&) noexcept = default;
 
+  // A new object that the caller owns.
+  ToleranceParam* __cloneForAPIOnly() const { return new ToleranceParam(*this); }
+
   double getValue() const noexcept { return m_value; }
   bool isRelative() const noexcept { return m_isRelative; }
 
@@ -168,6 +172,10 @@ class ExternalDataManagerCommand {
   ExternalDataManagerCommand(const ExternalDataManagerCommand&) = default;
   ~ExternalDataManagerCommand();
 
+  Owner<ExternalDataManagerCommand> copy() const {
+    return Owner<ExternalDataManagerCommand>(new ExternalDataManagerCommand(*this));
+  }
+
   ExternalDataManagerCommandId getId() const noexcept { return m_id; }
   const AString& getName() const noexcept { return m_name; }
 
@@ -185,6 +193,10 @@ class ExternalDataManagerDataItem {
   ExternalDataManagerDataItem(const ExternalDataManagerDataItem&) = default;
   ~ExternalDataManagerDataItem();
 
+  Owner<ExternalDataManagerDataItem> copy() const {
+    return Owner<ExternalDataManagerDataItem>(new ExternalDataManagerDataItem(*this));
+  }
+
   const AString& getKey() const noexcept { return m_key; }
   const AString& getText() const noexcept { return m_text; }
 
@@ -201,6 +213,10 @@ class ExternalDataManagerTool {
   ExternalDataManagerTool(AString name, bool enabled) : m_name(std::move(name)), m_enabled(enabled) {}
   ExternalDataManagerTool(const ExternalDataManagerTool&) = default;
   ~ExternalDataManagerTool();
+
+  Owner<ExternalDataManagerTool> copy() const {
+    return Owner<ExternalDataManagerTool>(new ExternalDataManagerTool(*this));
+  }
 
   const AString& getName() const noexcept { return m_name; }
   bool getEnabled() const noexcept { return m_enabled; }

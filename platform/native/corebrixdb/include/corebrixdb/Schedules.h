@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include <Owner.h>
 #include <basekit/AObject.h>
 #include <basekit/AString.h>
 #include <basekit/Referenceable.h>
@@ -92,6 +93,8 @@ class SchedulableField {
   SchedulableField(const SchedulableField&) = default;
   ~SchedulableField();
 
+  Owner<SchedulableField> copy() const { return Owner<SchedulableField>(new SchedulableField(*this)); }
+
   int32_t getFieldType() const noexcept { return m_fieldType; }
   int64_t getParameterId() const noexcept { return m_parameterId; }
   friend bool operator==(const SchedulableField& a, const SchedulableField& b) noexcept {
@@ -114,6 +117,8 @@ class ScheduleFilter {
   ~ScheduleFilter();
   static void operator delete(void* p) noexcept { ::operator delete(p); }
 
+  Owner<ScheduleFilter> copy() const { return Owner<ScheduleFilter>(new ScheduleFilter(*this)); }
+
   ScheduleFieldId getFieldId() const noexcept { return m_fieldId; }
   int32_t getFilterType() const noexcept { return m_filterType; }
   double getValue() const noexcept { return m_value; }
@@ -134,6 +139,10 @@ class ScheduleSortGroupField {
   ScheduleSortGroupField(const ScheduleSortGroupField&) = default;
   ~ScheduleSortGroupField();
   static void operator delete(void* p) noexcept { ::operator delete(p); }
+
+  Owner<ScheduleSortGroupField> copy() const {
+    return Owner<ScheduleSortGroupField>(new ScheduleSortGroupField(*this));
+  }
 
   ScheduleFieldId getFieldId() const noexcept { return m_fieldId; }
   bool getAscending() const noexcept { return m_ascending; }
@@ -208,6 +217,10 @@ class CustomFieldInformation {
   CustomFieldInformation(const CustomFieldInformation&) = default;
   ~CustomFieldInformation();
 
+  Owner<CustomFieldInformation> copy() const {
+    return Owner<CustomFieldInformation>(new CustomFieldInformation(*this));
+  }
+
   const AString& getName() const noexcept { return m_name; }
   const AString& getDescription() const noexcept { return m_description; }
 
@@ -226,6 +239,10 @@ class CustomFieldNecessaryData {
   CustomFieldNecessaryData(const CustomFieldNecessaryData&) = default;
   ~CustomFieldNecessaryData();
 
+  Owner<CustomFieldNecessaryData> copy() const {
+    return Owner<CustomFieldNecessaryData>(new CustomFieldNecessaryData(*this));
+  }
+
   const std::vector<int64_t>& getParameterIds() const noexcept { return m_parameterIds; }
 
  private:
@@ -240,6 +257,8 @@ class CustomFieldValue {
   CustomFieldValue(AString text, double number) : m_text(std::move(text)), m_number(number) {}
   CustomFieldValue(const CustomFieldValue&) = default;
   ~CustomFieldValue();
+
+  Owner<CustomFieldValue> copy() const { return Owner<CustomFieldValue>(new CustomFieldValue(*this)); }
 
   const AString& getText() const noexcept { return m_text; }
   double getNumber() const noexcept { return m_number; }
@@ -257,6 +276,10 @@ class CustomFieldGraphics {
   explicit CustomFieldGraphics(AColor color) : m_color(color) {}
   CustomFieldGraphics(const CustomFieldGraphics&) = default;
   ~CustomFieldGraphics();
+
+  Owner<CustomFieldGraphics> copy() const {
+    return Owner<CustomFieldGraphics>(new CustomFieldGraphics(*this));
+  }
 
   AColor getColor() const noexcept { return m_color; }
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include <Owner.h>
 #include <basekit/AObject.h>
 #include <basekit/AString.h>
 #include <basekit/Referenceable.h>
@@ -186,6 +187,8 @@ class ProjectPosition {
       : m_eastWest(eastWest), m_northSouth(northSouth), m_elevation(elevation), m_angle(angle) {}
   ProjectPosition(const ProjectPosition&) noexcept = default;
   ProjectPosition& operator=(const ProjectPosition&) noexcept = default;
+
+  Owner<ProjectPosition> copy() const;
 
   double getEastWest() const noexcept { return m_eastWest; }
   double getNorthSouth() const noexcept { return m_northSouth; }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <utility>
 
+#include <Owner.h>
 #include <basekit/AObject.h>
 #include <basekit/AString.h>
 #include <basekit/Referenceable.h>
@@ -115,6 +116,8 @@ class PlanViewRange {
   static void operator delete(void* p) noexcept;
   static int32_t liveCount() noexcept { return s_liveOnHeap.load(std::memory_order_relaxed); }
 
+  Owner<PlanViewRange> copy() const;
+
   ElementId getLevelId() const noexcept { return m_levelId; }
   double getCutOffset() const noexcept { return m_cutOffset; }
   void setCutOffset(double offset) noexcept { m_cutOffset = offset; }
@@ -139,6 +142,8 @@ class ViewOrientation3D {
   ViewOrientation3D(const ViewOrientation3D&) noexcept = default;
   ViewOrientation3D& operator=(const ViewOrientation3D&) noexcept = default;
 
+  Owner<ViewOrientation3D> copy() const;
+
   const XYZ& getEyePosition() const noexcept { return m_eye; }
   const XYZ& getUpDirection() const noexcept { return m_up; }
   const XYZ& getForwardDirection() const noexcept { return m_forward; }
@@ -157,6 +162,8 @@ class FolderItemInfo {
   FolderItemInfo(AString name, ElementId elementId) : m_name(std::move(name)), m_elementId(elementId) {}
   FolderItemInfo(const FolderItemInfo&) = default;
   ~FolderItemInfo();
+
+  FolderItemInfo* __cloneForAPIOnly() const;
 
   const AString& getName() const noexcept { return m_name; }
   ElementId getElementId() const noexcept { return m_elementId; }

@@ -56,6 +56,8 @@ class GRenderSettings {
   void setQualityLevel(int32_t level) noexcept { m_qualityLevel = level; }
   int32_t getResolutionDpi() const noexcept { return m_resolutionDpi; }
   void setResolutionDpi(int32_t dpi) noexcept { m_resolutionDpi = dpi; }
+  // A new object equal to this one; the caller owns it.
+  GRenderSettings* __cloneForAPIOnly() const { return new GRenderSettings(*this); }
 
   static int32_t liveCount() noexcept { return s_live.load(std::memory_order_relaxed); }
 

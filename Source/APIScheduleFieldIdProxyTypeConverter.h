@@ -1,0 +1,31 @@
+#pragma once
+// Schedule field ids cross as their 32-bit integer.
+
+#include <basekit/Values.h>
+
+#include "gensrc/schedules/APIScheduleFieldIdProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIScheduleFieldIdProxyTypeConverter {
+  static constexpr std::string_view kName = "APIScheduleFieldIdProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+
+  // The null test is the id proxy's own equality against null.
+  static void ManagedToNative(const clr::Ref<Quandrel::Zarpo::Proxy::DB::ScheduleFieldIdProxy>& m,
+                              ScheduleFieldId* out, const corebrix::ArgDescriptor* d) {
+    if (!corebrix::valueRule(corebrix::isNullManaged(m), d, kName, kSite)) return;
+    *out = ScheduleFieldId(Quandrel::Zarpo::Proxy::DB::ScheduleFieldIdProxy::get_IntegerValue(m));
+  }
+  static void NativeToManaged(const ScheduleFieldId& n,
+                              clr::Ref<Quandrel::Zarpo::Proxy::DB::ScheduleFieldIdProxy>& out) {
+    out = clr::gcnew<Quandrel::Zarpo::Proxy::DB::ScheduleFieldIdProxy>(n.id());
+  }
+};
+
+template <>
+struct corebrix::LeafConverter<ScheduleFieldId> {
+  using type = APIScheduleFieldIdProxyTypeConverter;
+};

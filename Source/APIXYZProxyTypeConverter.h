@@ -1,0 +1,30 @@
+#pragma once
+// Points cross by value, field by field.
+
+#include <basekit/Values.h>
+#include <basekitapi/XYZProxy.h>
+
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIXYZProxyTypeConverter {
+  static constexpr std::string_view kName = "APIXYZProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+
+  static void ManagedToNative(const clr::Ref<Quandrel::Zarpo::Proxy::DB::XYZProxy>& m, XYZ* out,
+                              const corebrix::ArgDescriptor* d) {
+    using Quandrel::Zarpo::Proxy::DB::XYZProxy;
+    if (!corebrix::valueRule(corebrix::isNullManaged(m), d, kName, kSite)) return;
+    *out = XYZ(XYZProxy::get_X(m), XYZProxy::get_Y(m), XYZProxy::get_Z(m));
+  }
+  static void NativeToManaged(const XYZ& n, clr::Ref<Quandrel::Zarpo::Proxy::DB::XYZProxy>& out) {
+    out = clr::gcnew<Quandrel::Zarpo::Proxy::DB::XYZProxy>(n);
+  }
+};
+
+template <>
+struct corebrix::LeafConverter<XYZ> {
+  using type = APIXYZProxyTypeConverter;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// A document is lent to native calls; a native one comes back as a proxy that borrows it.
+
+#include <zarpodb/ADocument.h>
+#include <dbapi/DocumentProxy.h>
+
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIADocumentProxyTypeConverter
+    : corebrix::RefConverter<APIADocumentProxyTypeConverter, ADocument,
+                             Quandrel::Zarpo::Proxy::DB::DocumentProxy,
+                             &Quandrel::Zarpo::Proxy::DB::DocumentProxy::getNativeObjectAsADocument>,
+      corebrix::BorrowedThroughMap<ADocument, Quandrel::Zarpo::Proxy::DB::DocumentProxy> {
+  static constexpr std::string_view kName = "APIADocumentProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<ADocument> {
+  using type = APIADocumentProxyTypeConverter;
+};

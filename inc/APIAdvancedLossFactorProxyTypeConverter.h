@@ -1,0 +1,26 @@
+#pragma once
+// The object lives in the LossFactor proxy; a proxy of another LossFactor kind lends a null pointer,
+// not an error.
+
+#include <corebrixdb/Lighting.h>
+
+#include "gensrc/lighting/APILossFactorProxy.h"
+#include "gensrc/lighting/APIAdvancedLossFactorProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIAdvancedLossFactorProxyTypeConverter
+    : corebrix::DowncastRefConverter<
+          APIAdvancedLossFactorProxyTypeConverter, AdvancedLossFactor,
+          Quandrel::Zarpo::Proxy::DB::Lighting::LossFactorProxy, LossFactor,
+          &Quandrel::Zarpo::Proxy::DB::Lighting::LossFactorProxy::getNativeObjectAsLossFactor> {
+  static constexpr std::string_view kName = "APIAdvancedLossFactorProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<AdvancedLossFactor> {
+  using type = APIAdvancedLossFactorProxyTypeConverter;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The application's manager comes back in a new proxy that only watches it.
+
+#include <corebrixdb/Bridges.h>
+
+#include "gensrc/bridges/APIAnalyticalAutomationClientManagerProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIAnalyticalAutomationClientManagerProxyTypeConverter
+    : corebrix::BorrowedDirect<
+          AnalyticalAutomationClientManager,
+          Quandrel::Zarpo::Proxy::DB::Structure::AnalyticalAutomationClientManagerProxy> {
+  static constexpr std::string_view kName = "APIAnalyticalAutomationClientManagerProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<AnalyticalAutomationClientManager> {
+  using type = APIAnalyticalAutomationClientManagerProxyTypeConverter;
+};

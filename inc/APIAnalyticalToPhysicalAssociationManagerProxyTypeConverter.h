@@ -1,0 +1,24 @@
+#pragma once
+// Elements of this kind come back as the proxy of their most derived registered class, which borrows
+// them from the document.
+
+#include <corebrixdb/Analysis.h>
+
+#include "gensrc/analysis/APIAnalyticalToPhysicalAssociationManagerProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIAnalyticalToPhysicalAssociationManagerProxyTypeConverter
+    : corebrix::BorrowedThroughMap<
+          AnalyticalToPhysicalAssociationManager,
+          Quandrel::Zarpo::Proxy::DB::Structure::AnalyticalToPhysicalAssociationManagerProxy> {
+  static constexpr std::string_view kName = "APIAnalyticalToPhysicalAssociationManagerProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<AnalyticalToPhysicalAssociationManager> {
+  using type = APIAnalyticalToPhysicalAssociationManagerProxyTypeConverter;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// Lent to native calls from the element proxy; a native one comes back in a new proxy of its
+// registered class that borrows it from the document.
+
+#include <corebrixdb/Elements.h>
+
+#include "gensrc/elements/APIConnectorElemProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIConnectorElemProxyTypeConverter
+    : corebrix::RefConverter<
+          APIConnectorElemProxyTypeConverter, ConnectorElem,
+          Quandrel::Zarpo::Proxy::DB::ConnectorElementProxy,
+          &Quandrel::Zarpo::Proxy::DB::ConnectorElementProxy::getNativeObjectAsConnectorElem>,
+      corebrix::BorrowedThroughMap<ConnectorElem, Quandrel::Zarpo::Proxy::DB::ConnectorElementProxy> {
+  static constexpr std::string_view kName = "APIConnectorElemProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<ConnectorElem> {
+  using type = APIConnectorElemProxyTypeConverter;
+};

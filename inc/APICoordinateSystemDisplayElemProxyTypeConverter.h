@@ -1,0 +1,23 @@
+#pragma once
+// Elements of this kind come back as the proxy of their most derived registered class, which borrows
+// them from the document.
+
+#include <corebrixdb/Site.h>
+
+#include "gensrc/site/APICoordinateSystemDisplayElemProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APICoordinateSystemDisplayElemProxyTypeConverter
+    : corebrix::BorrowedThroughMap<CoordinateSystemDisplayElem,
+                                   Quandrel::Zarpo::Proxy::DB::InternalOriginProxy> {
+  static constexpr std::string_view kName = "APICoordinateSystemDisplayElemProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<CoordinateSystemDisplayElem> {
+  using type = APICoordinateSystemDisplayElemProxyTypeConverter;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Paste options only go into native calls, lent from their proxy.
+
+#include <corebrixdb/ApiSupport.h>
+#include <dbapi/CopyPasteOptionsProxy.h>
+
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APICopyPasteOptionsProxyTypeConverter
+    : corebrix::RefConverter<
+          APICopyPasteOptionsProxyTypeConverter, CopyPasteOptions,
+          Quandrel::Zarpo::Proxy::DB::CopyPasteOptionsProxy,
+          &Quandrel::Zarpo::Proxy::DB::CopyPasteOptionsProxy::getNativeObjectAsCopyPasteOptions> {
+  static constexpr std::string_view kName = "APICopyPasteOptionsProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<CopyPasteOptions> {
+  using type = APICopyPasteOptionsProxyTypeConverter;
+};

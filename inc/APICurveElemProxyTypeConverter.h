@@ -1,0 +1,25 @@
+#pragma once
+// Lent to native calls from the element proxy; a native one comes back in a new proxy of its
+// registered class that borrows it from the document.
+
+#include <corebrixdb/Elements.h>
+
+#include "gensrc/elements/APICurveElemProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APICurveElemProxyTypeConverter
+    : corebrix::RefConverter<APICurveElemProxyTypeConverter, CurveElem,
+                             Quandrel::Zarpo::Proxy::DB::CurveElementProxy,
+                             &Quandrel::Zarpo::Proxy::DB::CurveElementProxy::getNativeObjectAsCurveElem>,
+      corebrix::BorrowedThroughMap<CurveElem, Quandrel::Zarpo::Proxy::DB::CurveElementProxy> {
+  static constexpr std::string_view kName = "APICurveElemProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<CurveElem> {
+  using type = APICurveElemProxyTypeConverter;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// Handed over in an owner; the class has one proxy class, which is built directly and owns it.
+
+#include <corebrixdb/Schedules.h>
+
+#include "gensrc/schedules/APICustomFieldDataProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APICustomFieldDataProxyTypeConverter
+    : corebrix::OwnedDirect<CustomFieldData, Quandrel::Zarpo::Proxy::DB::CustomFieldDataProxy> {
+  static constexpr std::string_view kName = "APICustomFieldDataProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<CustomFieldData> {
+  using type = APICustomFieldDataProxyTypeConverter;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// Lent to native calls from the proxy; the row a native owner keeps comes back in a new proxy
+// that only watches it.
+
+#include <corebrixdb/Schedules.h>
+
+#include "gensrc/schedules/APICustomFieldOneRowDataProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APICustomFieldOneRowDataProxyTypeConverter
+    : corebrix::RefConverter<
+          APICustomFieldOneRowDataProxyTypeConverter, CustomFieldOneRowData,
+          Quandrel::Zarpo::Proxy::DB::CustomFieldOneRowDataProxy,
+          &Quandrel::Zarpo::Proxy::DB::CustomFieldOneRowDataProxy::getNativeObjectAsCustomFieldOneRowData> {
+  static constexpr std::string_view kName = "APICustomFieldOneRowDataProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+
+  // The owner keeps its object.
+  static void NativeToManaged(const Owner<CustomFieldOneRowData>& owner,
+                              clr::Ref<Quandrel::Zarpo::Proxy::DB::CustomFieldOneRowDataProxy>& out) {
+    if (!owner) {
+      out = nullptr;
+      return;
+    }
+    out = clr::gcnew<Quandrel::Zarpo::Proxy::DB::CustomFieldOneRowDataProxy>(owner.get(), false);
+  }
+};
+
+template <>
+struct corebrix::LeafConverter<CustomFieldOneRowData> {
+  using type = APICustomFieldOneRowDataProxyTypeConverter;
+};

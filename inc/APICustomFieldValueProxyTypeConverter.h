@@ -1,0 +1,26 @@
+#pragma once
+// A value: the proxy lends its own object to native calls and receives a private copy of a
+// native one.
+
+#include <corebrixdb/Schedules.h>
+
+#include "gensrc/schedules/APICustomFieldValueProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APICustomFieldValueProxyTypeConverter
+    : corebrix::RefConverter<
+          APICustomFieldValueProxyTypeConverter, CustomFieldValue,
+          Quandrel::Zarpo::Proxy::DB::CustomFieldValueProxy,
+          &Quandrel::Zarpo::Proxy::DB::CustomFieldValueProxy::getNativeObjectAsCustomFieldValue>,
+      corebrix::Copied<CustomFieldValue, Quandrel::Zarpo::Proxy::DB::CustomFieldValueProxy> {
+  static constexpr std::string_view kName = "APICustomFieldValueProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<CustomFieldValue> {
+  using type = APICustomFieldValueProxyTypeConverter;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The object lives in the InitialColor proxy; a proxy of another InitialColor kind lends a null
+// pointer, not an error.
+
+#include <corebrixdb/Lighting.h>
+
+#include "gensrc/lighting/APIInitialColorProxy.h"
+#include "gensrc/lighting/APICustomInitialColorProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APICustomInitialColorProxyTypeConverter
+    : corebrix::DowncastRefConverter<
+          APICustomInitialColorProxyTypeConverter, CustomInitialColor,
+          Quandrel::Zarpo::Proxy::DB::Lighting::InitialColorProxy, InitialColor,
+          &Quandrel::Zarpo::Proxy::DB::Lighting::InitialColorProxy::getNativeObjectAsInitialColor> {
+  static constexpr std::string_view kName = "APICustomInitialColorProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<CustomInitialColor> {
+  using type = APICustomInitialColorProxyTypeConverter;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// Views come back as the proxy of their most derived registered class, which borrows the view from the
+// document.
+
+#include <corebrixdb/Views.h>
+
+#include "gensrc/views/APIDBViewAnonDraftingProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIDBViewAnonDraftingProxyTypeConverter
+    : corebrix::BorrowedThroughMap<DBViewAnonDrafting, Quandrel::Zarpo::Proxy::DB::ViewDraftingProxy> {
+  static constexpr std::string_view kName = "APIDBViewAnonDraftingProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<DBViewAnonDrafting> {
+  using type = APIDBViewAnonDraftingProxyTypeConverter;
+};

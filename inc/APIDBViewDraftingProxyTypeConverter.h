@@ -1,0 +1,22 @@
+#pragma once
+// Views come back as the proxy of their most derived registered class, which borrows the view from the
+// document.
+
+#include <corebrixdb/Views.h>
+
+#include "gensrc/views/APIDBViewDraftingProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIDBViewDraftingProxyTypeConverter
+    : corebrix::BorrowedThroughMap<DBViewDrafting, Quandrel::Zarpo::Proxy::DB::ViewSheetProxy> {
+  static constexpr std::string_view kName = "APIDBViewDraftingProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<DBViewDrafting> {
+  using type = APIDBViewDraftingProxyTypeConverter;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// Views come back as the proxy of their most derived registered class, which borrows the view from the
+// document.
+
+#include <corebrixdb/Views.h>
+
+#include "gensrc/views/APIDBViewSectionProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIDBViewSectionProxyTypeConverter
+    : corebrix::BorrowedThroughMap<DBViewSection, Quandrel::Zarpo::Proxy::DB::ViewSectionProxy> {
+  static constexpr std::string_view kName = "APIDBViewSectionProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<DBViewSection> {
+  using type = APIDBViewSectionProxyTypeConverter;
+};

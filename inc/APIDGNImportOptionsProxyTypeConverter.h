@@ -1,0 +1,24 @@
+#pragma once
+// Import options only go into native calls, lent from their proxy.
+
+#include <corebrixdb/ApiSupport.h>
+#include <dbapi/DGNImportOptionsProxy.h>
+
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIDGNImportOptionsProxyTypeConverter
+    : corebrix::RefConverter<
+          APIDGNImportOptionsProxyTypeConverter, DGNImportOptions,
+          Quandrel::Zarpo::Proxy::DB::DGNImportOptionsProxy,
+          &Quandrel::Zarpo::Proxy::DB::DGNImportOptionsProxy::getNativeObjectAsDGNImportOptions> {
+  static constexpr std::string_view kName = "APIDGNImportOptionsProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<DGNImportOptions> {
+  using type = APIDGNImportOptionsProxyTypeConverter;
+};

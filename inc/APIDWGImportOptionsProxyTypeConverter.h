@@ -1,0 +1,24 @@
+#pragma once
+// Import options only go into native calls, lent from their proxy.
+
+#include <corebrixdb/ApiSupport.h>
+#include <dbapi/DWGImportOptionsProxy.h>
+
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIDWGImportOptionsProxyTypeConverter
+    : corebrix::RefConverter<
+          APIDWGImportOptionsProxyTypeConverter, DWGImportOptions,
+          Quandrel::Zarpo::Proxy::DB::DWGImportOptionsProxy,
+          &Quandrel::Zarpo::Proxy::DB::DWGImportOptionsProxy::getNativeObjectAsDWGImportOptions> {
+  static constexpr std::string_view kName = "APIDWGImportOptionsProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<DWGImportOptions> {
+  using type = APIDWGImportOptionsProxyTypeConverter;
+};

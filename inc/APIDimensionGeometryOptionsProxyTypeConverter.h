@@ -1,0 +1,25 @@
+#pragma once
+// Geometry options go to native calls lent from the proxy; each kind comes back through its own
+// converter.
+
+#include <corebrixdb/Annotation.h>
+
+#include "gensrc/annotation/APIDimensionGeometryOptionsProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIDimensionGeometryOptionsProxyTypeConverter
+    : corebrix::RefConverter<APIDimensionGeometryOptionsProxyTypeConverter, DimensionGeometryOptions,
+                             Quandrel::Zarpo::Proxy::DB::DimensionGeometryOptionsProxy,
+                             &Quandrel::Zarpo::Proxy::DB::DimensionGeometryOptionsProxy::
+                                 getNativeObjectAsDimensionGeometryOptions> {
+  static constexpr std::string_view kName = "APIDimensionGeometryOptionsProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<DimensionGeometryOptions> {
+  using type = APIDimensionGeometryOptionsProxyTypeConverter;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// A value: the proxy lends its own object to native calls and receives a private copy of a
+// native one.
+
+#include <corebrixdb/Bridges.h>
+
+#include "gensrc/bridges/APIExternalDataManagerDataItemProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIExternalDataManagerDataItemProxyTypeConverter
+    : corebrix::RefConverter<APIExternalDataManagerDataItemProxyTypeConverter, ExternalDataManagerDataItem,
+                             Quandrel::Zarpo::Proxy::UI::ExternalDataManagerDataItemProxy,
+                             &Quandrel::Zarpo::Proxy::UI::ExternalDataManagerDataItemProxy::
+                                 getNativeObjectAsExternalDataManagerDataItem>,
+      corebrix::Copied<ExternalDataManagerDataItem,
+                       Quandrel::Zarpo::Proxy::UI::ExternalDataManagerDataItemProxy> {
+  static constexpr std::string_view kName = "APIExternalDataManagerDataItemProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<ExternalDataManagerDataItem> {
+  using type = APIExternalDataManagerDataItemProxyTypeConverter;
+};

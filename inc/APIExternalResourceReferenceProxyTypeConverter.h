@@ -1,0 +1,24 @@
+#pragma once
+// Resource references only go into native calls, lent from their proxy.
+
+#include <corebrixdb/ApiSupport.h>
+#include <dbapi/ExternalResourceReferenceProxy.h>
+
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIExternalResourceReferenceProxyTypeConverter
+    : corebrix::RefConverter<APIExternalResourceReferenceProxyTypeConverter, ExternalResourceReference,
+                             Quandrel::Zarpo::Proxy::DB::ExternalResourceReferenceProxy,
+                             &Quandrel::Zarpo::Proxy::DB::ExternalResourceReferenceProxy::
+                                 getNativeObjectAsExternalResourceReference> {
+  static constexpr std::string_view kName = "APIExternalResourceReferenceProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<ExternalResourceReference> {
+  using type = APIExternalResourceReferenceProxyTypeConverter;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// An arc is lent to native calls, read-only or not.
+// The geometry proxies' equality is identity, null included, so the null test by reference
+// is the test by their equality operator.
+
+#include <geomkit/Geometry.h>
+#include <geomkitapi/ArcProxy.h>
+
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIGArcProxyTypeConverter
+    : corebrix::ConstRefConverter<APIGArcProxyTypeConverter, GArc, Quandrel::Zarpo::Proxy::DB::ArcProxy,
+                                  &Quandrel::Zarpo::Proxy::DB::ArcProxy::getNativeObjectAsConstGArc>,
+      corebrix::RefConverter<APIGArcProxyTypeConverter, GArc, Quandrel::Zarpo::Proxy::DB::ArcProxy,
+                             &Quandrel::Zarpo::Proxy::DB::ArcProxy::getNativeObjectAsGArc> {
+  using corebrix::ConstRefConverter<
+      APIGArcProxyTypeConverter, GArc, Quandrel::Zarpo::Proxy::DB::ArcProxy,
+      &Quandrel::Zarpo::Proxy::DB::ArcProxy::getNativeObjectAsConstGArc>::ManagedToNative;
+  using corebrix::RefConverter<APIGArcProxyTypeConverter, GArc, Quandrel::Zarpo::Proxy::DB::ArcProxy,
+                               &Quandrel::Zarpo::Proxy::DB::ArcProxy::getNativeObjectAsGArc>::ManagedToNative;
+  static constexpr std::string_view kName = "APIGArcProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<GArc> {
+  using type = APIGArcProxyTypeConverter;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// A solid is lent read-only to native calls; a native one comes back as a proxy that borrows it.
+// The geometry proxies' equality is identity, null included, so the null test by reference
+// is the test by their equality operator.
+
+#include <geomkit/Geometry.h>
+#include <geomkitapi/SolidProxy.h>
+
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIGBRepProxyTypeConverter
+    : corebrix::ConstRefConverter<APIGBRepProxyTypeConverter, GBRep, Quandrel::Zarpo::Proxy::DB::SolidProxy,
+                                  &Quandrel::Zarpo::Proxy::DB::SolidProxy::getNativeObjectAsConstGBRep>,
+      corebrix::BorrowedThroughMap<GBRep, Quandrel::Zarpo::Proxy::DB::SolidProxy> {
+  static constexpr std::string_view kName = "APIGBRepProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<GBRep> {
+  using type = APIGBRepProxyTypeConverter;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// A line is lent to native calls, read-only or not.
+// The geometry proxies' equality is identity, null included, so the null test by reference
+// is the test by their equality operator.
+
+#include <geomkit/Geometry.h>
+#include <geomkitapi/LineProxy.h>
+
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIGLineProxyTypeConverter
+    : corebrix::ConstRefConverter<APIGLineProxyTypeConverter, GLine, Quandrel::Zarpo::Proxy::DB::LineProxy,
+                                  &Quandrel::Zarpo::Proxy::DB::LineProxy::getNativeObjectAsConstGLine>,
+      corebrix::RefConverter<APIGLineProxyTypeConverter, GLine, Quandrel::Zarpo::Proxy::DB::LineProxy,
+                             &Quandrel::Zarpo::Proxy::DB::LineProxy::getNativeObjectAsGLine> {
+  using corebrix::ConstRefConverter<
+      APIGLineProxyTypeConverter, GLine, Quandrel::Zarpo::Proxy::DB::LineProxy,
+      &Quandrel::Zarpo::Proxy::DB::LineProxy::getNativeObjectAsConstGLine>::ManagedToNative;
+  using corebrix::RefConverter<
+      APIGLineProxyTypeConverter, GLine, Quandrel::Zarpo::Proxy::DB::LineProxy,
+      &Quandrel::Zarpo::Proxy::DB::LineProxy::getNativeObjectAsGLine>::ManagedToNative;
+  static constexpr std::string_view kName = "APIGLineProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<GLine> {
+  using type = APIGLineProxyTypeConverter;
+};

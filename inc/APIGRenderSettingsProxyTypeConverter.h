@@ -1,0 +1,25 @@
+#pragma once
+// Rendering settings: the proxy lends its own object, and receives a clone of a native one.
+
+#include <renderkit/RenderKit.h>
+#include <renderkitapi/RenderingSettingsProxy.h>
+
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIGRenderSettingsProxyTypeConverter
+    : corebrix::RefConverter<
+          APIGRenderSettingsProxyTypeConverter, GRenderSettings,
+          Quandrel::Zarpo::Proxy::DB::RenderingSettingsProxy,
+          &Quandrel::Zarpo::Proxy::DB::RenderingSettingsProxy::getNativeObjectAsGRenderSettings>,
+      corebrix::Cloned<GRenderSettings, Quandrel::Zarpo::Proxy::DB::RenderingSettingsProxy> {
+  static constexpr std::string_view kName = "APIGRenderSettingsProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<GRenderSettings> {
+  using type = APIGRenderSettingsProxyTypeConverter;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Lent to native calls from the element proxy; a native one comes back in a new proxy of its
+// registered class that borrows it from the document.
+
+#include <corebrixdb/Datums.h>
+
+#include "gensrc/elements/APIGridProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIGridProxyTypeConverter
+    : corebrix::RefConverter<APIGridProxyTypeConverter, Grid, Quandrel::Zarpo::Proxy::DB::GridProxy,
+                             &Quandrel::Zarpo::Proxy::DB::GridProxy::getNativeObjectAsGrid>,
+      corebrix::BorrowedThroughMap<Grid, Quandrel::Zarpo::Proxy::DB::GridProxy> {
+  static constexpr std::string_view kName = "APIGridProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<Grid> {
+  using type = APIGridProxyTypeConverter;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// Elements of this kind come back as the proxy of their most derived registered class, which borrows
+// them from the document.
+
+#include <corebrixdb/Analysis.h>
+
+#include "gensrc/analysis/APIHVACLoadSpaceTypeElemProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIHVACLoadSpaceTypeElemProxyTypeConverter
+    : corebrix::BorrowedThroughMap<HVACLoadSpaceTypeElem,
+                                   Quandrel::Zarpo::Proxy::DB::Analysis::HVACLoadSpaceTypeProxy> {
+  static constexpr std::string_view kName = "APIHVACLoadSpaceTypeElemProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<HVACLoadSpaceTypeElem> {
+  using type = APIHVACLoadSpaceTypeElemProxyTypeConverter;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Image type options only go to native calls, lent from the proxy.
+
+#include <corebrixdb/Site.h>
+
+#include "gensrc/site/APIImageTypeOptionsProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIImageTypeOptionsProxyTypeConverter
+    : corebrix::RefConverter<
+          APIImageTypeOptionsProxyTypeConverter, ImageTypeOptions,
+          Quandrel::Zarpo::Proxy::DB::ImageTypeOptionsProxy,
+          &Quandrel::Zarpo::Proxy::DB::ImageTypeOptionsProxy::getNativeObjectAsImageTypeOptions> {
+  static constexpr std::string_view kName = "APIImageTypeOptionsProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<ImageTypeOptions> {
+  using type = APIImageTypeOptionsProxyTypeConverter;
+};

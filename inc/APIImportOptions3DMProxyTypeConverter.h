@@ -1,0 +1,24 @@
+#pragma once
+// Import options only go into native calls, lent from their proxy.
+
+#include <corebrixdb/ApiSupport.h>
+#include <dbapi/ImportOptions3DMProxy.h>
+
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIImportOptions3DMProxyTypeConverter
+    : corebrix::RefConverter<
+          APIImportOptions3DMProxyTypeConverter, ImportOptions3DM,
+          Quandrel::Zarpo::Proxy::DB::ImportOptions3DMProxy,
+          &Quandrel::Zarpo::Proxy::DB::ImportOptions3DMProxy::getNativeObjectAsImportOptions3DM> {
+  static constexpr std::string_view kName = "APIImportOptions3DMProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<ImportOptions3DM> {
+  using type = APIImportOptions3DMProxyTypeConverter;
+};

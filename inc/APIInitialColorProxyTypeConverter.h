@@ -1,0 +1,26 @@
+#pragma once
+// Lent to native calls from the proxy; a new one is handed over in an owner and taken over by the proxy
+// of its registered class.
+
+#include <corebrixdb/Lighting.h>
+
+#include "gensrc/lighting/APIInitialColorProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIInitialColorProxyTypeConverter
+    : corebrix::RefConverter<
+          APIInitialColorProxyTypeConverter, InitialColor,
+          Quandrel::Zarpo::Proxy::DB::Lighting::InitialColorProxy,
+          &Quandrel::Zarpo::Proxy::DB::Lighting::InitialColorProxy::getNativeObjectAsInitialColor>,
+      corebrix::OwnedThroughMap<InitialColor, Quandrel::Zarpo::Proxy::DB::Lighting::InitialColorProxy> {
+  static constexpr std::string_view kName = "APIInitialColorProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<InitialColor> {
+  using type = APIInitialColorProxyTypeConverter;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The object lives in the InitialIntensity proxy; a proxy of another InitialIntensity kind lends a null
+// pointer, not an error.
+
+#include <corebrixdb/Lighting.h>
+
+#include "gensrc/lighting/APIInitialIntensityProxy.h"
+#include "gensrc/lighting/APIInitialFluxIntensityProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIInitialFluxIntensityProxyTypeConverter
+    : corebrix::DowncastRefConverter<
+          APIInitialFluxIntensityProxyTypeConverter, InitialFluxIntensity,
+          Quandrel::Zarpo::Proxy::DB::Lighting::InitialIntensityProxy, InitialIntensity,
+          &Quandrel::Zarpo::Proxy::DB::Lighting::InitialIntensityProxy::getNativeObjectAsInitialIntensity> {
+  static constexpr std::string_view kName = "APIInitialFluxIntensityProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<InitialFluxIntensity> {
+  using type = APIInitialFluxIntensityProxyTypeConverter;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// A native cell comes back in a new proxy of its registered class that borrows it.
+
+#include <corebrixdb/Datums.h>
+
+#include "gensrc/elements/APILevelAssociationCellProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APILevelAssociationCellProxyTypeConverter
+    : corebrix::BorrowedThroughMap<LevelAssociationCell,
+                                   Quandrel::Zarpo::Proxy::DB::LevelAssociationDataProxy> {
+  static constexpr std::string_view kName = "APILevelAssociationCellProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<LevelAssociationCell> {
+  using type = APILevelAssociationCellProxyTypeConverter;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// Lent to native calls from the proxy; a new one is handed over in an owner and taken over by the proxy
+// of its registered class.
+
+#include <corebrixdb/Lighting.h>
+
+#include "gensrc/lighting/APILossFactorProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APILossFactorProxyTypeConverter
+    : corebrix::RefConverter<
+          APILossFactorProxyTypeConverter, LossFactor, Quandrel::Zarpo::Proxy::DB::Lighting::LossFactorProxy,
+          &Quandrel::Zarpo::Proxy::DB::Lighting::LossFactorProxy::getNativeObjectAsLossFactor>,
+      corebrix::OwnedThroughMap<LossFactor, Quandrel::Zarpo::Proxy::DB::Lighting::LossFactorProxy> {
+  static constexpr std::string_view kName = "APILossFactorProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<LossFactor> {
+  using type = APILossFactorProxyTypeConverter;
+};

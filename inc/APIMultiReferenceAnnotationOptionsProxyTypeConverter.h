@@ -1,0 +1,27 @@
+#pragma once
+// The options are a value: the proxy lends its own to native calls and owns a clone of native ones.
+
+#include <corebrixdb/Annotation.h>
+
+#include "gensrc/annotation/APIMultiReferenceAnnotationOptionsProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIMultiReferenceAnnotationOptionsProxyTypeConverter
+    : corebrix::RefConverter<APIMultiReferenceAnnotationOptionsProxyTypeConverter,
+                             MultiReferenceAnnotationOptions,
+                             Quandrel::Zarpo::Proxy::DB::MultiReferenceAnnotationOptionsProxy,
+                             &Quandrel::Zarpo::Proxy::DB::MultiReferenceAnnotationOptionsProxy::
+                                 getNativeObjectAsMultiReferenceAnnotationOptions>,
+      corebrix::Cloned<MultiReferenceAnnotationOptions,
+                       Quandrel::Zarpo::Proxy::DB::MultiReferenceAnnotationOptionsProxy> {
+  static constexpr std::string_view kName = "APIMultiReferenceAnnotationOptionsProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<MultiReferenceAnnotationOptions> {
+  using type = APIMultiReferenceAnnotationOptionsProxyTypeConverter;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// Elements of this kind come back as the proxy of their most derived registered class, which borrows
+// them from the document.
+
+#include <corebrixdb/Annotation.h>
+
+#include "gensrc/annotation/APIMultiReferenceAnnotationProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIMultiReferenceAnnotationProxyTypeConverter
+    : corebrix::BorrowedThroughMap<MultiReferenceAnnotation,
+                                   Quandrel::Zarpo::Proxy::DB::MultiReferenceAnnotationProxy> {
+  static constexpr std::string_view kName = "APIMultiReferenceAnnotationProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<MultiReferenceAnnotation> {
+  using type = APIMultiReferenceAnnotationProxyTypeConverter;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The element type is lent to native calls and comes back borrowed, through the runtime map.
+
+#include <corebrixdb/Annotation.h>
+
+#include "gensrc/annotation/APIMultiReferenceAnnotationTypeProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIMultiReferenceAnnotationTypeProxyTypeConverter
+    : corebrix::RefConverter<APIMultiReferenceAnnotationTypeProxyTypeConverter, MultiReferenceAnnotationType,
+                             Quandrel::Zarpo::Proxy::DB::MultiReferenceAnnotationTypeProxy,
+                             &Quandrel::Zarpo::Proxy::DB::MultiReferenceAnnotationTypeProxy::
+                                 getNativeObjectAsMultiReferenceAnnotationType>,
+      corebrix::BorrowedThroughMap<MultiReferenceAnnotationType,
+                                   Quandrel::Zarpo::Proxy::DB::MultiReferenceAnnotationTypeProxy> {
+  static constexpr std::string_view kName = "APIMultiReferenceAnnotationTypeProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<MultiReferenceAnnotationType> {
+  using type = APIMultiReferenceAnnotationTypeProxyTypeConverter;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Import options only go into native calls, lent from their proxy.
+
+#include <corebrixdb/ApiSupport.h>
+#include <dbapi/OBJImportOptionsProxy.h>
+
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIOBJImportOptionsProxyTypeConverter
+    : corebrix::RefConverter<
+          APIOBJImportOptionsProxyTypeConverter, OBJImportOptions,
+          Quandrel::Zarpo::Proxy::DB::OBJImportOptionsProxy,
+          &Quandrel::Zarpo::Proxy::DB::OBJImportOptionsProxy::getNativeObjectAsOBJImportOptions> {
+  static constexpr std::string_view kName = "APIOBJImportOptionsProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<OBJImportOptions> {
+  using type = APIOBJImportOptionsProxyTypeConverter;
+};

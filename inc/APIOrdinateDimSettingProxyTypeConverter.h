@@ -1,0 +1,25 @@
+#pragma once
+// The setting is a value: the proxy lends its own to native calls and owns a clone of a native one.
+
+#include <corebrixdb/Annotation.h>
+
+#include "gensrc/annotation/APIOrdinateDimSettingProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIOrdinateDimSettingProxyTypeConverter
+    : corebrix::RefConverter<
+          APIOrdinateDimSettingProxyTypeConverter, OrdinateDimSetting,
+          Quandrel::Zarpo::Proxy::DB::OrdinateDimensionSettingProxy,
+          &Quandrel::Zarpo::Proxy::DB::OrdinateDimensionSettingProxy::getNativeObjectAsOrdinateDimSetting>,
+      corebrix::Cloned<OrdinateDimSetting, Quandrel::Zarpo::Proxy::DB::OrdinateDimensionSettingProxy> {
+  static constexpr std::string_view kName = "APIOrdinateDimSettingProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<OrdinateDimSetting> {
+  using type = APIOrdinateDimSettingProxyTypeConverter;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// An outline comes out of native calls as a private copy that its proxy owns.
+
+#include <geomkit/Pick.h>
+#include <basekitapi/OutlineProxy.h>
+
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIOutlineProxyTypeConverter : corebrix::Copied<Outline, Quandrel::Zarpo::Proxy::DB::OutlineProxy> {
+  static constexpr std::string_view kName = "APIOutlineProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<Outline> {
+  using type = APIOutlineProxyTypeConverter;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The object lives in the LightDistribution proxy; a proxy of another LightDistribution kind lends a
+// null pointer, not an error.
+
+#include <corebrixdb/Lighting.h>
+
+#include "gensrc/lighting/APILightDistributionProxy.h"
+#include "gensrc/lighting/APIPhotometricWebLightDistributionProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIPhotometricWebLightDistributionProxyTypeConverter
+    : corebrix::DowncastRefConverter<
+          APIPhotometricWebLightDistributionProxyTypeConverter, PhotometricWebLightDistribution,
+          Quandrel::Zarpo::Proxy::DB::Lighting::LightDistributionProxy, LightDistribution,
+          &Quandrel::Zarpo::Proxy::DB::Lighting::LightDistributionProxy::getNativeObjectAsLightDistribution> {
+  static constexpr std::string_view kName = "APIPhotometricWebLightDistributionProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<PhotometricWebLightDistribution> {
+  using type = APIPhotometricWebLightDistributionProxyTypeConverter;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// Elements of this kind come back as the proxy of their most derived registered class, which borrows
+// them from the document.
+
+#include <corebrixdb/Site.h>
+
+#include "gensrc/site/APIPointCloudInstanceProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIPointCloudInstanceProxyTypeConverter
+    : corebrix::BorrowedThroughMap<PointCloudInstance, Quandrel::Zarpo::Proxy::DB::PointCloudInstanceProxy> {
+  static constexpr std::string_view kName = "APIPointCloudInstanceProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<PointCloudInstance> {
+  using type = APIPointCloudInstanceProxyTypeConverter;
+};

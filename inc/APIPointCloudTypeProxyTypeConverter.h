@@ -1,0 +1,22 @@
+#pragma once
+// Elements of this kind come back as the proxy of their most derived registered class, which borrows
+// them from the document.
+
+#include <corebrixdb/Site.h>
+
+#include "gensrc/site/APIPointCloudTypeProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIPointCloudTypeProxyTypeConverter
+    : corebrix::BorrowedThroughMap<PointCloudType, Quandrel::Zarpo::Proxy::DB::PointCloudTypeProxy> {
+  static constexpr std::string_view kName = "APIPointCloudTypeProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<PointCloudType> {
+  using type = APIPointCloudTypeProxyTypeConverter;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Lent to native calls from the proxy; nothing comes back this way.
+
+#include <corebrixdb/Elements.h>
+
+#include "gensrc/elements/APIPointLocationOnCurveProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIPointLocationOnCurveProxyTypeConverter
+    : corebrix::RefConverter<
+          APIPointLocationOnCurveProxyTypeConverter, PointLocationOnCurve,
+          Quandrel::Zarpo::Proxy::DB::PointLocationOnCurveProxy,
+          &Quandrel::Zarpo::Proxy::DB::PointLocationOnCurveProxy::getNativeObjectAsPointLocationOnCurve> {
+  static constexpr std::string_view kName = "APIPointLocationOnCurveProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<PointLocationOnCurve> {
+  using type = APIPointLocationOnCurveProxyTypeConverter;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Lent to native calls from the element proxy; nothing comes back this way.
+
+#include <corebrixdb/Elements.h>
+
+#include "gensrc/elements/APIReferencePointProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIReferencePointProxyTypeConverter
+    : corebrix::RefConverter<
+          APIReferencePointProxyTypeConverter, ReferencePoint,
+          Quandrel::Zarpo::Proxy::DB::ReferencePointProxy,
+          &Quandrel::Zarpo::Proxy::DB::ReferencePointProxy::getNativeObjectAsReferencePoint> {
+  static constexpr std::string_view kName = "APIReferencePointProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<ReferencePoint> {
+  using type = APIReferencePointProxyTypeConverter;
+};

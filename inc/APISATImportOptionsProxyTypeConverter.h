@@ -1,0 +1,24 @@
+#pragma once
+// Import options only go into native calls, lent from their proxy.
+
+#include <corebrixdb/ApiSupport.h>
+#include <dbapi/SATImportOptionsProxy.h>
+
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APISATImportOptionsProxyTypeConverter
+    : corebrix::RefConverter<
+          APISATImportOptionsProxyTypeConverter, SATImportOptions,
+          Quandrel::Zarpo::Proxy::DB::SATImportOptionsProxy,
+          &Quandrel::Zarpo::Proxy::DB::SATImportOptionsProxy::getNativeObjectAsSATImportOptions> {
+  static constexpr std::string_view kName = "APISATImportOptionsProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<SATImportOptions> {
+  using type = APISATImportOptionsProxyTypeConverter;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Import options only go into native calls, lent from their proxy.
+
+#include <corebrixdb/ApiSupport.h>
+#include <dbapi/SKPImportOptionsProxy.h>
+
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APISKPImportOptionsProxyTypeConverter
+    : corebrix::RefConverter<
+          APISKPImportOptionsProxyTypeConverter, SKPImportOptions,
+          Quandrel::Zarpo::Proxy::DB::SKPImportOptionsProxy,
+          &Quandrel::Zarpo::Proxy::DB::SKPImportOptionsProxy::getNativeObjectAsSKPImportOptions> {
+  static constexpr std::string_view kName = "APISKPImportOptionsProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<SKPImportOptions> {
+  using type = APISKPImportOptionsProxyTypeConverter;
+};

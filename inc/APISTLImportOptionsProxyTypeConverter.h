@@ -1,0 +1,24 @@
+#pragma once
+// Import options only go into native calls, lent from their proxy.
+
+#include <corebrixdb/ApiSupport.h>
+#include <dbapi/STLImportOptionsProxy.h>
+
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APISTLImportOptionsProxyTypeConverter
+    : corebrix::RefConverter<
+          APISTLImportOptionsProxyTypeConverter, STLImportOptions,
+          Quandrel::Zarpo::Proxy::DB::STLImportOptionsProxy,
+          &Quandrel::Zarpo::Proxy::DB::STLImportOptionsProxy::getNativeObjectAsSTLImportOptions> {
+  static constexpr std::string_view kName = "APISTLImportOptionsProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<STLImportOptions> {
+  using type = APISTLImportOptionsProxyTypeConverter;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// Lent to native calls from the proxy; a native field comes back in a new proxy that only
+// watches it.
+
+#include <corebrixdb/Schedules.h>
+
+#include "gensrc/schedules/APIScheduleFieldProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIScheduleFieldProxyTypeConverter
+    : corebrix::RefConverter<APIScheduleFieldProxyTypeConverter, ScheduleField,
+                             Quandrel::Zarpo::Proxy::DB::ScheduleFieldProxy,
+                             &Quandrel::Zarpo::Proxy::DB::ScheduleFieldProxy::getNativeObjectAsScheduleField>,
+      corebrix::BorrowedDirect<ScheduleField, Quandrel::Zarpo::Proxy::DB::ScheduleFieldProxy> {
+  static constexpr std::string_view kName = "APIScheduleFieldProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<ScheduleField> {
+  using type = APIScheduleFieldProxyTypeConverter;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// Elements of this kind come back as the proxy of their most derived registered class, which borrows
+// them from the document.
+
+#include <corebrixdb/Annotation.h>
+
+#include "gensrc/annotation/APISpotElevationProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APISpotElevationProxyTypeConverter
+    : corebrix::BorrowedThroughMap<SpotElevation, Quandrel::Zarpo::Proxy::DB::SpotDimensionProxy> {
+  static constexpr std::string_view kName = "APISpotElevationProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<SpotElevation> {
+  using type = APISpotElevationProxyTypeConverter;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// A cell style: the proxy lends its own object, and receives a clone of a native one, never the
+// table's own style.
+
+#include <corebrixdb/ApiSupport.h>
+#include <dbapi/TableCellStyleProxy.h>
+
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APITableCellStyleProxyTypeConverter
+    : corebrix::RefConverter<
+          APITableCellStyleProxyTypeConverter, TableCellStyle,
+          Quandrel::Zarpo::Proxy::DB::TableCellStyleProxy,
+          &Quandrel::Zarpo::Proxy::DB::TableCellStyleProxy::getNativeObjectAsTableCellStyle>,
+      corebrix::Cloned<TableCellStyle, Quandrel::Zarpo::Proxy::DB::TableCellStyleProxy> {
+  static constexpr std::string_view kName = "APITableCellStyleProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<TableCellStyle> {
+  using type = APITableCellStyleProxyTypeConverter;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// A value: the proxy lends its own object to native calls and takes over a clone of a native one.
+
+#include <corebrixdb/Bridges.h>
+
+#include "gensrc/bridges/APIToleranceParamProxy.h"
+#include "runtime/ConverterKinds.h"
+
+#include <source_location>
+#include <string_view>
+
+struct APIToleranceParamProxyTypeConverter
+    : corebrix::RefConverter<
+          APIToleranceParamProxyTypeConverter, ToleranceParam,
+          Quandrel::Zarpo::Proxy::DB::Structure::ToleranceParamProxy,
+          &Quandrel::Zarpo::Proxy::DB::Structure::ToleranceParamProxy::getNativeObjectAsToleranceParam>,
+      corebrix::Cloned<ToleranceParam, Quandrel::Zarpo::Proxy::DB::Structure::ToleranceParamProxy> {
+  static constexpr std::string_view kName = "APIToleranceParamProxyTypeConverter";
+  static constexpr std::source_location kSite = std::source_location::current();
+};
+
+template <>
+struct corebrix::LeafConverter<ToleranceParam> {
+  using type = APIToleranceParamProxyTypeConverter;
+};

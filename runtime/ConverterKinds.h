@@ -1,0 +1,155 @@
+#pragma once
+// The kinds of leaf converter, each written once. A converter of Part of the system is then a
+// few lines in its own header in inc/:
+//
+//   struct APILevelProxyTypeConverter
+//       : corebrix::RefConverter<APILevelProxyTypeConverter, Level, DB::LevelProxy,
+//                                &DB::LevelProxy::getNativeObjectAsLevel>,
+//         corebrix::BorrowedThroughMap<Level, DB::LevelProxy> {
+//     static constexpr std::string_view kName = "APILevelProxyTypeConverter";
+//     static constexpr std::source_location kSite = std::source_location::current();
+//   };
+//   template <> struct corebrix::LeafConverter<Level> { using type = APILevelProxyTypeConverter; };
+//
+// kSite is the converter's throw site: its failures name its header and that line, and the
+// function "<kName>::ManagedToNative". A converter built from two kinds that both convert in one
+// direction says `using A::NativeToManaged; using B::NativeToManaged;`.
+
+#include "runtime/Conversion.h"
+#include "runtime/NativeInlines.h"
+#include "runtime/RuntimeMap.h"
+
+#include <type_traits>
+#include <utility>
+
+namespace corebrix {
+
+// Managed to native, a reference target: the proxy's own object through its accessor, lent for
+// the call. A disposed or dead proxy fails in its accessor, and that failure passes. The accessor
+// may be const (element accessors are) or not, and may be declared by a base of M.
+template <class Self, class N, class M, auto Accessor>
+  requires std::is_convertible_v<decltype((std::declval<M*>()->*Accessor)()), N*>
+struct RefConverter {
+  static void ManagedToNative(const clr::Ref<M>& m, N** out, const ArgDescriptor* d) {
+    if (!referenceRule(isNullManaged(m), out, d, Self::kName, Self::kSite)) return;
+    *out = (m.get()->*Accessor)();
+  }
+};
+
+// The read-only overload, through the constant accessor.
+template <class Self, class N, class M, auto Accessor>
+  requires std::is_convertible_v<decltype((std::declval<M*>()->*Accessor)()), const N*>
+struct ConstRefConverter {
+  static void ManagedToNative(const clr::Ref<M>& m, const N** out, const ArgDescriptor* d) {
+    if (!referenceRule(isNullManaged(m), out, d, Self::kName, Self::kSite)) return;
+    *out = (m.get()->*Accessor)();
+  }
+};
+
+// Through the accessor of a base proxy, cast with a run-time test to the converter's own
+// class: an object of another class gives a null pointer and no error.
+template <class Self, class N, class M, class BaseNative, BaseNative* (M::*Accessor)()>
+struct DowncastRefConverter {
+  static void ManagedToNative(const clr::Ref<M>& m, N** out, const ArgDescriptor* d) {
+    if (!referenceRule(isNullManaged(m), out, d, Self::kName, Self::kSite)) return;
+    *out = downcast<N*>((m.get()->*Accessor)());
+  }
+};
+
+// Native to managed: a new proxy of the object's most derived registered class, borrowing it;
+// null when that proxy is not an M. Every call makes a new proxy.
+template <class N, class M>
+struct BorrowedThroughMap {
+  static void NativeToManaged(const N* p, clr::Ref<M>& out) { NativeToManaged(const_cast<N*>(p), out); }
+  static void NativeToManaged(N* p, clr::Ref<M>& out) {
+    if (!p) {
+      out = nullptr;
+      return;
+    }
+    APIObjectCreator creator = InternalAPIObjectRuntimeMap::getAPIObjectCreator<N>(p);
+    out = creator(const_cast<void*>(static_cast<const void*>(p)), false).template as<M>();
+  }
+};
+
+// Native to managed from an owner: the creator is looked up while the owner still holds the
+// object (a failed lookup leaves it there to be deleted), then the owner is emptied into a proxy
+// that owns the object. A proxy that is not an M is dropped, and releases the object itself.
+template <class N, class M>
+struct OwnedThroughMap {
+  static void NativeToManaged(Owner<N>& owner, clr::Ref<M>& out) {
+    if (!owner) {
+      out = nullptr;
+      return;
+    }
+    APIObjectCreator creator = InternalAPIObjectRuntimeMap::getAPIObjectCreator<N>(owner.get());
+    // As with the direct kind, the owner lets go only once a proxy holds the object, so a
+    // failing creator leaves it with the owner instead of leaking it.
+    clr::Ref<clr::Object> proxy = creator(const_cast<void*>(static_cast<const void*>(owner.get())), true);
+    (void)owner.relinquish();
+    out = proxy.template as<M>();
+  }
+};
+
+// Native to managed from an owner, the managed class fixed: a new M(p, owned true), or M(p)
+// for a class whose one-argument constructor takes ownership.
+template <class N, class M, bool OneArgument = false>
+struct OwnedDirect {
+  static void NativeToManaged(Owner<N>& owner, clr::Ref<M>& out) {
+    if (!owner) {
+      out = nullptr;
+      return;
+    }
+    // The owner lets go only once the proxy holds the object, so nothing is lost if making the
+    // proxy fails.
+    N* p = owner.get();
+    if constexpr (OneArgument) out = clr::gcnew<M>(p);
+    else out = clr::gcnew<M>(p, true);
+    (void)owner.relinquish();
+  }
+};
+
+// Native to managed, the managed class fixed, borrowing: a new M(p, owned false).
+template <class N, class M>
+struct BorrowedDirect {
+  static void NativeToManaged(N* p, clr::Ref<M>& out) {
+    if (!p) {
+      out = nullptr;
+      return;
+    }
+    out = clr::gcnew<M>(p, false);
+  }
+};
+
+// Native to managed, value-like classes: a proxy that owns a private copy made with copy();
+// the source stays with its owner.
+template <class N, class M>
+struct Copied {
+  static void NativeToManaged(const N* p, clr::Ref<M>& out) {
+    if (!p) {
+      out = nullptr;
+      return;
+    }
+    Owner<N> copy = p->copy();
+    N* raw = copy.get();
+    out = clr::gcnew<M>(raw, true);
+    (void)copy.relinquish();
+  }
+};
+
+// Native to managed: a proxy that owns a clone made with __cloneForAPIOnly(), taken by its
+// one-argument constructor.
+template <class N, class M>
+struct Cloned {
+  static void NativeToManaged(const N* p, clr::Ref<M>& out) {
+    if (!p) {
+      out = nullptr;
+      return;
+    }
+    Owner<N> clone(p->__cloneForAPIOnly());
+    N* raw = clone.get();
+    out = clr::gcnew<M>(raw);
+    (void)clone.relinquish();
+  }
+};
+
+}  // namespace corebrix
