@@ -11,7 +11,7 @@
 
 struct APIAColorProxyTypeConverter {
   static constexpr std::string_view kName = "APIAColorProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 
   static void ManagedToNative(const clr::Ref<Quandrel::Zarpo::Proxy::DB::ColorProxy>& m, AColor* out,
                               const corebrix::ArgDescriptor* d) {

@@ -14,7 +14,7 @@
 
 struct APIAStringProxyTypeConverter {
   static constexpr std::string_view kName = "APIAStringProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 
   // A null string leaves the caller's string as it made it (empty) unless the descriptor
   // rejects null.

@@ -16,24 +16,24 @@
 
 struct APIATimeProxyTypeConverter {
   static constexpr std::string_view kName = "APIATimeProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 
   static void ManagedToNative(const clr::DateTime& m, ATime* out, const corebrix::ArgDescriptor* /*unused*/) {
     if (m.get_Kind() == clr::DateTimeKind::Unspecified) [[unlikely]]
       reject("Zarpo does not accept input DateTime objects if they are of kind DateTypeKind.Unspecified",
-             std::source_location::current());
+             corebrix::ConverterSite{__FILE__, __LINE__});
     const clr::DateTime universal = m.get_Kind() == clr::DateTimeKind::Local ? m.ToUniversalTime() : m;
     const int64_t delta = universal.get_Ticks() - clr::DateTime::UnixEpochTicks;
     if (delta < 0) [[unlikely]]
       reject("Zarpo does not accept input DateTime objects before January 1, 1970 Utc",
-             std::source_location::current());
+             corebrix::ConverterSite{__FILE__, __LINE__});
     // Integer division: the fraction of a second is dropped.
     *out = ATime(delta / clr::DateTime::TicksPerSecond);
   }
 
  private:
   [[noreturn, gnu::cold, gnu::noinline]] static void reject(const char* message,
-                                                            const std::source_location& site) {
+                                                            const corebrix::ConverterSite& site) {
     using namespace Quandrel::Zarpo::Proxy;
     std::string function(kName);
     function += "::ManagedToNative";

@@ -11,7 +11,7 @@
 
 struct APIElementIdProxyTypeConverter {
   static constexpr std::string_view kName = "APIElementIdProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 
   // The null test is the id proxy's own equality against null.
   static void ManagedToNative(const clr::Ref<Quandrel::Zarpo::Proxy::DB::ElementIdProxy>& m, ElementId* out,

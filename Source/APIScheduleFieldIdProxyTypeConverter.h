@@ -11,7 +11,7 @@
 
 struct APIScheduleFieldIdProxyTypeConverter {
   static constexpr std::string_view kName = "APIScheduleFieldIdProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 
   // The null test is the id proxy's own equality against null.
   static void ManagedToNative(const clr::Ref<Quandrel::Zarpo::Proxy::DB::ScheduleFieldIdProxy>& m,

@@ -11,7 +11,7 @@
 
 struct APIUVProxyTypeConverter {
   static constexpr std::string_view kName = "APIUVProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 
   static void ManagedToNative(const clr::Ref<Quandrel::Zarpo::Proxy::DB::UVProxy>& m, UV* out,
                               const corebrix::ArgDescriptor* d) {

@@ -15,7 +15,7 @@ struct APIADocumentProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::DocumentProxy::getNativeObjectAsADocument>,
       corebrix::BorrowedThroughMap<ADocument, Quandrel::Zarpo::Proxy::DB::DocumentProxy> {
   static constexpr std::string_view kName = "APIADocumentProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

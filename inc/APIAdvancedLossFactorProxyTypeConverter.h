@@ -17,7 +17,7 @@ struct APIAdvancedLossFactorProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::Lighting::LossFactorProxy, LossFactor,
           &Quandrel::Zarpo::Proxy::DB::Lighting::LossFactorProxy::getNativeObjectAsLossFactor> {
   static constexpr std::string_view kName = "APIAdvancedLossFactorProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -14,7 +14,7 @@ struct APIAnalyticalAutomationClientManagerProxyTypeConverter
           AnalyticalAutomationClientManager,
           Quandrel::Zarpo::Proxy::DB::Structure::AnalyticalAutomationClientManagerProxy> {
   static constexpr std::string_view kName = "APIAnalyticalAutomationClientManagerProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

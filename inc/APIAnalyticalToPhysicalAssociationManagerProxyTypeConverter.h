@@ -15,7 +15,7 @@ struct APIAnalyticalToPhysicalAssociationManagerProxyTypeConverter
           AnalyticalToPhysicalAssociationManager,
           Quandrel::Zarpo::Proxy::DB::Structure::AnalyticalToPhysicalAssociationManagerProxy> {
   static constexpr std::string_view kName = "APIAnalyticalToPhysicalAssociationManagerProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

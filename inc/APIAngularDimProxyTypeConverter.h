@@ -13,7 +13,7 @@
 struct APIAngularDimProxyTypeConverter
     : corebrix::BorrowedThroughMap<AngularDim, Quandrel::Zarpo::Proxy::DB::AngularDimensionProxy> {
   static constexpr std::string_view kName = "APIAngularDimProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -13,7 +13,7 @@ struct APIAngularDimensionGeometryOptionsProxyTypeConverter
     : corebrix::OwnedThroughMap<AngularDimensionGeometryOptions,
                                 Quandrel::Zarpo::Proxy::DB::AngularDimensionGeometryOptionsProxy> {
   static constexpr std::string_view kName = "APIAngularDimensionGeometryOptionsProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

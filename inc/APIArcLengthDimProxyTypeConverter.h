@@ -13,7 +13,7 @@
 struct APIArcLengthDimProxyTypeConverter
     : corebrix::BorrowedThroughMap<ArcLengthDim, Quandrel::Zarpo::Proxy::DB::ArcLengthDimensionProxy> {
   static constexpr std::string_view kName = "APIArcLengthDimProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

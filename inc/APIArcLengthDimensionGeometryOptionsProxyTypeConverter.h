@@ -13,7 +13,7 @@ struct APIArcLengthDimensionGeometryOptionsProxyTypeConverter
     : corebrix::OwnedThroughMap<ArcLengthDimensionGeometryOptions,
                                 Quandrel::Zarpo::Proxy::DB::ArcLengthDimensionGeometryOptionsProxy> {
   static constexpr std::string_view kName = "APIArcLengthDimensionGeometryOptionsProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

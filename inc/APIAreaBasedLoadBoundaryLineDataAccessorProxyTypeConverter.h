@@ -13,7 +13,7 @@ struct APIAreaBasedLoadBoundaryLineDataAccessorProxyTypeConverter
     : corebrix::OwnedDirect<AreaBasedLoadBoundaryLineDataAccessor,
                             Quandrel::Zarpo::Proxy::DB::Electrical::AreaBasedLoadBoundaryLineDataProxy> {
   static constexpr std::string_view kName = "APIAreaBasedLoadBoundaryLineDataAccessorProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

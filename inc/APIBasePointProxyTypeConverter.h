@@ -13,7 +13,7 @@
 struct APIBasePointProxyTypeConverter
     : corebrix::BorrowedThroughMap<BasePoint, Quandrel::Zarpo::Proxy::DB::BasePointProxy> {
   static constexpr std::string_view kName = "APIBasePointProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -15,7 +15,7 @@ struct APIBoundedSpaceProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::BoundingBoxXYZProxy::getNativeObjectAsBoundedSpace>,
       corebrix::OwnedDirect<BoundedSpace, Quandrel::Zarpo::Proxy::DB::BoundingBoxXYZProxy> {
   static constexpr std::string_view kName = "APIBoundedSpaceProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -14,7 +14,7 @@ struct APIBrowserOrganizationProxyTypeConverter
     : corebrix::BorrowedThroughMap<BrowserOrganization,
                                    Quandrel::Zarpo::Proxy::DB::BrowserOrganizationProxy> {
   static constexpr std::string_view kName = "APIBrowserOrganizationProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -14,7 +14,7 @@ struct APIBuildingOperatingYearScheduleProxyTypeConverter
     : corebrix::BorrowedThroughMap<BuildingOperatingYearSchedule,
                                    Quandrel::Zarpo::Proxy::DB::Analysis::BuildingOperatingYearScheduleProxy> {
   static constexpr std::string_view kName = "APIBuildingOperatingYearScheduleProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -13,7 +13,7 @@
 struct APIColorFillLegendProxyTypeConverter
     : corebrix::BorrowedThroughMap<ColorFillLegend, Quandrel::Zarpo::Proxy::DB::ColorFillLegendProxy> {
   static constexpr std::string_view kName = "APIColorFillLegendProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

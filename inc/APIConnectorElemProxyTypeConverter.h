@@ -17,7 +17,7 @@ struct APIConnectorElemProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::ConnectorElementProxy::getNativeObjectAsConnectorElem>,
       corebrix::BorrowedThroughMap<ConnectorElem, Quandrel::Zarpo::Proxy::DB::ConnectorElementProxy> {
   static constexpr std::string_view kName = "APIConnectorElemProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

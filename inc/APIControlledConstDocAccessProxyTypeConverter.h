@@ -15,7 +15,7 @@ struct APIControlledConstDocAccessProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::DocumentProxy,
           &Quandrel::Zarpo::Proxy::DB::DocumentProxy::getNativeObjectAsControlledConstDocAccess> {
   static constexpr std::string_view kName = "APIControlledConstDocAccessProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

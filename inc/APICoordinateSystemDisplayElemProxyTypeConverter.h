@@ -14,7 +14,7 @@ struct APICoordinateSystemDisplayElemProxyTypeConverter
     : corebrix::BorrowedThroughMap<CoordinateSystemDisplayElem,
                                    Quandrel::Zarpo::Proxy::DB::InternalOriginProxy> {
   static constexpr std::string_view kName = "APICoordinateSystemDisplayElemProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -15,7 +15,7 @@ struct APICopyPasteOptionsProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::CopyPasteOptionsProxy,
           &Quandrel::Zarpo::Proxy::DB::CopyPasteOptionsProxy::getNativeObjectAsCopyPasteOptions> {
   static constexpr std::string_view kName = "APICopyPasteOptionsProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

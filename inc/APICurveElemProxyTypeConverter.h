@@ -16,7 +16,7 @@ struct APICurveElemProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::CurveElementProxy::getNativeObjectAsCurveElem>,
       corebrix::BorrowedThroughMap<CurveElem, Quandrel::Zarpo::Proxy::DB::CurveElementProxy> {
   static constexpr std::string_view kName = "APICurveElemProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -16,7 +16,7 @@ struct APICurveLoopProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::CurveLoopProxy::getNativeObjectAsCurveLoop>,
       corebrix::OwnedThroughMap<CurveLoop, Quandrel::Zarpo::Proxy::DB::CurveLoopProxy> {
   static constexpr std::string_view kName = "APICurveLoopProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -12,7 +12,7 @@
 struct APICustomFieldDataProxyTypeConverter
     : corebrix::OwnedDirect<CustomFieldData, Quandrel::Zarpo::Proxy::DB::CustomFieldDataProxy> {
   static constexpr std::string_view kName = "APICustomFieldDataProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

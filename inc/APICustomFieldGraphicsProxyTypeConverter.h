@@ -17,7 +17,7 @@ struct APICustomFieldGraphicsProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::CustomFieldGraphicsProxy::getNativeObjectAsCustomFieldGraphics>,
       corebrix::Copied<CustomFieldGraphics, Quandrel::Zarpo::Proxy::DB::CustomFieldGraphicsProxy> {
   static constexpr std::string_view kName = "APICustomFieldGraphicsProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

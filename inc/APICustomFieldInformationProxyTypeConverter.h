@@ -17,7 +17,7 @@ struct APICustomFieldInformationProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::CustomFieldInformationProxy::getNativeObjectAsCustomFieldInformation>,
       corebrix::Copied<CustomFieldInformation, Quandrel::Zarpo::Proxy::DB::CustomFieldInformationProxy> {
   static constexpr std::string_view kName = "APICustomFieldInformationProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

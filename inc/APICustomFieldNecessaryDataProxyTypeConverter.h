@@ -17,7 +17,7 @@ struct APICustomFieldNecessaryDataProxyTypeConverter
                                  getNativeObjectAsCustomFieldNecessaryData>,
       corebrix::Copied<CustomFieldNecessaryData, Quandrel::Zarpo::Proxy::DB::CustomFieldNecessaryDataProxy> {
   static constexpr std::string_view kName = "APICustomFieldNecessaryDataProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

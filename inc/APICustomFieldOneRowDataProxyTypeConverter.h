@@ -16,7 +16,7 @@ struct APICustomFieldOneRowDataProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::CustomFieldOneRowDataProxy,
           &Quandrel::Zarpo::Proxy::DB::CustomFieldOneRowDataProxy::getNativeObjectAsCustomFieldOneRowData> {
   static constexpr std::string_view kName = "APICustomFieldOneRowDataProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 
   // The owner keeps its object.
   static void NativeToManaged(const Owner<CustomFieldOneRowData>& owner,

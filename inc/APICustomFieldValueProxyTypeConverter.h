@@ -17,7 +17,7 @@ struct APICustomFieldValueProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::CustomFieldValueProxy::getNativeObjectAsCustomFieldValue>,
       corebrix::Copied<CustomFieldValue, Quandrel::Zarpo::Proxy::DB::CustomFieldValueProxy> {
   static constexpr std::string_view kName = "APICustomFieldValueProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

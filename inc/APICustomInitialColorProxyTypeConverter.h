@@ -17,7 +17,7 @@ struct APICustomInitialColorProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::Lighting::InitialColorProxy, InitialColor,
           &Quandrel::Zarpo::Proxy::DB::Lighting::InitialColorProxy::getNativeObjectAsInitialColor> {
   static constexpr std::string_view kName = "APICustomInitialColorProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -13,7 +13,7 @@
 struct APIDBView3dProxyTypeConverter
     : corebrix::BorrowedThroughMap<DBView3d, Quandrel::Zarpo::Proxy::DB::View3DProxy> {
   static constexpr std::string_view kName = "APIDBView3dProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

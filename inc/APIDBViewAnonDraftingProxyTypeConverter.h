@@ -13,7 +13,7 @@
 struct APIDBViewAnonDraftingProxyTypeConverter
     : corebrix::BorrowedThroughMap<DBViewAnonDrafting, Quandrel::Zarpo::Proxy::DB::ViewDraftingProxy> {
   static constexpr std::string_view kName = "APIDBViewAnonDraftingProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -13,7 +13,7 @@
 struct APIDBViewDraftingProxyTypeConverter
     : corebrix::BorrowedThroughMap<DBViewDrafting, Quandrel::Zarpo::Proxy::DB::ViewSheetProxy> {
   static constexpr std::string_view kName = "APIDBViewDraftingProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

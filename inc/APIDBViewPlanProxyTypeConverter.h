@@ -13,7 +13,7 @@
 struct APIDBViewPlanProxyTypeConverter
     : corebrix::BorrowedThroughMap<DBViewPlan, Quandrel::Zarpo::Proxy::DB::ViewPlanProxy> {
   static constexpr std::string_view kName = "APIDBViewPlanProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

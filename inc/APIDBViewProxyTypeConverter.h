@@ -15,7 +15,7 @@ struct APIDBViewProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::ViewProxy::getNativeObjectAsDBView>,
       corebrix::BorrowedThroughMap<DBView, Quandrel::Zarpo::Proxy::DB::ViewProxy> {
   static constexpr std::string_view kName = "APIDBViewProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

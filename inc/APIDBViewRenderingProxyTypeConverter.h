@@ -13,7 +13,7 @@
 struct APIDBViewRenderingProxyTypeConverter
     : corebrix::BorrowedThroughMap<DBViewRendering, Quandrel::Zarpo::Proxy::DB::ImageViewProxy> {
   static constexpr std::string_view kName = "APIDBViewRenderingProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -13,7 +13,7 @@
 struct APIDBViewScheduleProxyTypeConverter
     : corebrix::BorrowedThroughMap<DBViewSchedule, Quandrel::Zarpo::Proxy::DB::ViewScheduleProxy> {
   static constexpr std::string_view kName = "APIDBViewScheduleProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -13,7 +13,7 @@
 struct APIDBViewSectionProxyTypeConverter
     : corebrix::BorrowedThroughMap<DBViewSection, Quandrel::Zarpo::Proxy::DB::ViewSectionProxy> {
   static constexpr std::string_view kName = "APIDBViewSectionProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

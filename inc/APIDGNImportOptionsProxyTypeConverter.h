@@ -15,7 +15,7 @@ struct APIDGNImportOptionsProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::DGNImportOptionsProxy,
           &Quandrel::Zarpo::Proxy::DB::DGNImportOptionsProxy::getNativeObjectAsDGNImportOptions> {
   static constexpr std::string_view kName = "APIDGNImportOptionsProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -15,7 +15,7 @@ struct APIDWGImportOptionsProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::DWGImportOptionsProxy,
           &Quandrel::Zarpo::Proxy::DB::DWGImportOptionsProxy::getNativeObjectAsDWGImportOptions> {
   static constexpr std::string_view kName = "APIDWGImportOptionsProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -13,7 +13,7 @@ struct APIDiameterDimensionGeometryOptionsProxyTypeConverter
     : corebrix::OwnedThroughMap<DiameterDimensionGeometryOptions,
                                 Quandrel::Zarpo::Proxy::DB::DiameterDimensionGeometryOptionsProxy> {
   static constexpr std::string_view kName = "APIDiameterDimensionGeometryOptionsProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

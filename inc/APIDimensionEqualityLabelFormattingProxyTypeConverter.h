@@ -26,7 +26,7 @@ struct APIDimensionEqualityLabelFormattingProxyTypeConverter
     NativeToManaged(static_cast<const DimensionEqualityLabelFormatting*>(p), out);
   }
   static constexpr std::string_view kName = "APIDimensionEqualityLabelFormattingProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -16,7 +16,7 @@ struct APIDimensionGeometryOptionsProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::DimensionGeometryOptionsProxy::
                                  getNativeObjectAsDimensionGeometryOptions> {
   static constexpr std::string_view kName = "APIDimensionGeometryOptionsProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -14,7 +14,7 @@ struct APIDimensionStyleProxyTypeConverter
           APIDimensionStyleProxyTypeConverter, DimensionStyle, Quandrel::Zarpo::Proxy::DB::DimensionTypeProxy,
           &Quandrel::Zarpo::Proxy::DB::DimensionTypeProxy::getNativeObjectAsDimensionStyle> {
   static constexpr std::string_view kName = "APIDimensionStyleProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -15,7 +15,7 @@ struct APIElementProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::ElementProxy::getNativeObjectAsElement>,
       corebrix::BorrowedThroughMap<Element, Quandrel::Zarpo::Proxy::DB::ElementProxy> {
   static constexpr std::string_view kName = "APIElementProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -18,7 +18,7 @@ struct APIExternalDataManagerCommandProxyTypeConverter
       corebrix::Copied<ExternalDataManagerCommand,
                        Quandrel::Zarpo::Proxy::UI::ExternalDataManagerCommandProxy> {
   static constexpr std::string_view kName = "APIExternalDataManagerCommandProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 
   using corebrix::Copied<ExternalDataManagerCommand,
                          Quandrel::Zarpo::Proxy::UI::ExternalDataManagerCommandProxy>::NativeToManaged;

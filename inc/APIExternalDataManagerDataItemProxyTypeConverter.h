@@ -18,7 +18,7 @@ struct APIExternalDataManagerDataItemProxyTypeConverter
       corebrix::Copied<ExternalDataManagerDataItem,
                        Quandrel::Zarpo::Proxy::UI::ExternalDataManagerDataItemProxy> {
   static constexpr std::string_view kName = "APIExternalDataManagerDataItemProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -17,7 +17,7 @@ struct APIExternalDataManagerToolProxyTypeConverter
                                  getNativeObjectAsExternalDataManagerTool>,
       corebrix::Copied<ExternalDataManagerTool, Quandrel::Zarpo::Proxy::UI::ExternalDataManagerToolProxy> {
   static constexpr std::string_view kName = "APIExternalDataManagerToolProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -15,7 +15,7 @@ struct APIExternalResourceReferenceProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::ExternalResourceReferenceProxy::
                                  getNativeObjectAsExternalResourceReference> {
   static constexpr std::string_view kName = "APIExternalResourceReferenceProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

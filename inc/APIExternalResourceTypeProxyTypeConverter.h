@@ -13,7 +13,7 @@
 
 struct APIExternalResourceTypeProxyTypeConverter {
   static constexpr std::string_view kName = "APIExternalResourceTypeProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 
   static void NativeToManaged(const ExternalResourceType& n,
                               clr::Ref<Quandrel::Zarpo::Proxy::DB::ExternalResourceTypeProxy>& out) {

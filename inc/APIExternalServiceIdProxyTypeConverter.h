@@ -19,13 +19,13 @@
 
 struct APIExternalServiceIdProxyTypeConverter {
   static constexpr std::string_view kName = "APIExternalServiceIdProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 
   // The null test is the id proxy's own equality against null.
   static void ManagedToNative(const clr::Ref<Quandrel::Zarpo::Proxy::DB::ExternalServiceIdProxy>& m,
                               ExternalServiceId* out, const corebrix::ArgDescriptor* d) {
     if (corebrix::isNullManaged(m)) [[unlikely]] {
-      if (!d) raiseWithoutDescriptor(std::source_location::current());
+      if (!d) raiseWithoutDescriptor(corebrix::ConverterSite{__FILE__, __LINE__});
       if (d->allowsNull()) return;
       corebrix::rejectNull(*d, kName, kSite);
     }
@@ -36,7 +36,7 @@ struct APIExternalServiceIdProxyTypeConverter {
 
  private:
   [[noreturn, gnu::cold, gnu::noinline]] static void raiseWithoutDescriptor(
-      const std::source_location& site) {
+      const corebrix::ConverterSite& site) {
     using namespace Quandrel::Zarpo::Proxy;
     std::string function(kName);
     function += "::ManagedToNative";

@@ -13,7 +13,7 @@
 struct APIFilledRegionProxyTypeConverter
     : corebrix::BorrowedThroughMap<FilledRegion, Quandrel::Zarpo::Proxy::DB::FilledRegionProxy> {
   static constexpr std::string_view kName = "APIFilledRegionProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -18,7 +18,7 @@ struct APIFolderItemInfoProxyTypeConverter
     NativeToManaged(static_cast<const FolderItemInfo*>(p), out);
   }
   static constexpr std::string_view kName = "APIFolderItemInfoProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

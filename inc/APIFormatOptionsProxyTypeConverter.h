@@ -16,7 +16,7 @@ struct APIFormatOptionsProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::FormatOptionsProxy::getNativeObjectAsFormatOptions>,
       corebrix::Copied<FormatOptions, Quandrel::Zarpo::Proxy::DB::FormatOptionsProxy> {
   static constexpr std::string_view kName = "APIFormatOptionsProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -22,7 +22,7 @@ struct APIGArcProxyTypeConverter
   using corebrix::RefConverter<APIGArcProxyTypeConverter, GArc, Quandrel::Zarpo::Proxy::DB::ArcProxy,
                                &Quandrel::Zarpo::Proxy::DB::ArcProxy::getNativeObjectAsGArc>::ManagedToNative;
   static constexpr std::string_view kName = "APIGArcProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -16,7 +16,7 @@ struct APIGBRepProxyTypeConverter
                                   &Quandrel::Zarpo::Proxy::DB::SolidProxy::getNativeObjectAsConstGBRep>,
       corebrix::BorrowedThroughMap<GBRep, Quandrel::Zarpo::Proxy::DB::SolidProxy> {
   static constexpr std::string_view kName = "APIGBRepProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

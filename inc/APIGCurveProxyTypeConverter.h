@@ -28,7 +28,7 @@ struct APIGCurveProxyTypeConverter
   using corebrix::BorrowedThroughMap<GCurve, Quandrel::Zarpo::Proxy::DB::CurveProxy>::NativeToManaged;
   using corebrix::OwnedThroughMap<GCurve, Quandrel::Zarpo::Proxy::DB::CurveProxy>::NativeToManaged;
   static constexpr std::string_view kName = "APIGCurveProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

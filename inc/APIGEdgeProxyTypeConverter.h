@@ -15,7 +15,7 @@ struct APIGEdgeProxyTypeConverter
     : corebrix::ConstRefConverter<APIGEdgeProxyTypeConverter, GEdge, Quandrel::Zarpo::Proxy::DB::EdgeProxy,
                                   &Quandrel::Zarpo::Proxy::DB::EdgeProxy::getNativeObjectAsConstGEdge> {
   static constexpr std::string_view kName = "APIGEdgeProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -23,7 +23,7 @@ struct APIGLineProxyTypeConverter
       APIGLineProxyTypeConverter, GLine, Quandrel::Zarpo::Proxy::DB::LineProxy,
       &Quandrel::Zarpo::Proxy::DB::LineProxy::getNativeObjectAsGLine>::ManagedToNative;
   static constexpr std::string_view kName = "APIGLineProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

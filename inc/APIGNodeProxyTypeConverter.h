@@ -27,7 +27,7 @@ struct APIGNodeProxyTypeConverter
       APIGNodeProxyTypeConverter, GNode, Quandrel::Zarpo::Proxy::DB::GeometryObjectProxy,
       &Quandrel::Zarpo::Proxy::DB::GeometryObjectProxy::getNativeObjectAsGNode>::ManagedToNative;
   static constexpr std::string_view kName = "APIGNodeProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

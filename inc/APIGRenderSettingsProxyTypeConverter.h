@@ -16,7 +16,7 @@ struct APIGRenderSettingsProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::RenderingSettingsProxy::getNativeObjectAsGRenderSettings>,
       corebrix::Cloned<GRenderSettings, Quandrel::Zarpo::Proxy::DB::RenderingSettingsProxy> {
   static constexpr std::string_view kName = "APIGRenderSettingsProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -15,7 +15,7 @@
 
 struct APIGUIDvalueProxyTypeConverter {
   static constexpr std::string_view kName = "APIGUIDvalueProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 
   // Cannot fail; the descriptor is not read.
   static void ManagedToNative(const clr::Guid& m, GUIDvalue* out, const corebrix::ArgDescriptor* /*unused*/) {

@@ -13,7 +13,7 @@
 struct APIGeoLocationProxyTypeConverter
     : corebrix::BorrowedThroughMap<GeoLocation, Quandrel::Zarpo::Proxy::DB::ProjectLocationProxy> {
   static constexpr std::string_view kName = "APIGeoLocationProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

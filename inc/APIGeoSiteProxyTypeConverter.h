@@ -15,7 +15,7 @@ struct APIGeoSiteProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::SiteLocationProxy::getNativeObjectAsGeoSite>,
       corebrix::BorrowedThroughMap<GeoSite, Quandrel::Zarpo::Proxy::DB::SiteLocationProxy> {
   static constexpr std::string_view kName = "APIGeoSiteProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

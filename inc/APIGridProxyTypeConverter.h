@@ -15,7 +15,7 @@ struct APIGridProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::GridProxy::getNativeObjectAsGrid>,
       corebrix::BorrowedThroughMap<Grid, Quandrel::Zarpo::Proxy::DB::GridProxy> {
   static constexpr std::string_view kName = "APIGridProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -14,7 +14,7 @@ struct APIHVACLoadBuildingTypeElemProxyTypeConverter
     : corebrix::BorrowedThroughMap<HVACLoadBuildingTypeElem,
                                    Quandrel::Zarpo::Proxy::DB::Analysis::HVACLoadBuildingTypeProxy> {
   static constexpr std::string_view kName = "APIHVACLoadBuildingTypeElemProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -17,7 +17,7 @@ struct APIHVACLoadScheduleElemProxyTypeConverter
       corebrix::BorrowedThroughMap<HVACLoadScheduleElem,
                                    Quandrel::Zarpo::Proxy::DB::Analysis::BuildingOperatingDayScheduleProxy> {
   static constexpr std::string_view kName = "APIHVACLoadScheduleElemProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -14,7 +14,7 @@ struct APIHVACLoadSpaceTypeElemProxyTypeConverter
     : corebrix::BorrowedThroughMap<HVACLoadSpaceTypeElem,
                                    Quandrel::Zarpo::Proxy::DB::Analysis::HVACLoadSpaceTypeProxy> {
   static constexpr std::string_view kName = "APIHVACLoadSpaceTypeElemProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

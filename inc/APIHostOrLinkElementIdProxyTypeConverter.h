@@ -13,7 +13,7 @@
 
 struct APIHostOrLinkElementIdProxyTypeConverter {
   static constexpr std::string_view kName = "APIHostOrLinkElementIdProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 
   static void NativeToManaged(const HostOrLinkElementId& n,
                               clr::Ref<Quandrel::Zarpo::Proxy::DB::LinkElementIdProxy>& out) {

@@ -19,7 +19,7 @@ struct APIIAnalyticalAutomationCallbackProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::Structure::IAnalyticalAutomationCallbackBase,
           Quandrel::Zarpo::Proxy::DB::Structure::IAnalyticalAutomationCallbackNativeWrapper> {
   static constexpr std::string_view kName = "APIIAnalyticalAutomationCallbackProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -17,7 +17,7 @@ struct APIICustomFieldPropertiesProxyTypeConverter
                                    Quandrel::Zarpo::Proxy::DB::ICustomFieldPropertiesBase,
                                    Quandrel::Zarpo::Proxy::DB::ICustomFieldPropertiesNativeWrapper> {
   static constexpr std::string_view kName = "APIICustomFieldPropertiesProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 
   using InterfaceToManaged::NativeToManaged;
   // The owner keeps the interface.

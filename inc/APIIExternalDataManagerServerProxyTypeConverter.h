@@ -15,7 +15,7 @@ struct APIIExternalDataManagerServerProxyTypeConverter
                                    Quandrel::Zarpo::Proxy::UI::IExternalDataManagerServerBase,
                                    Quandrel::Zarpo::Proxy::UI::IExternalDataManagerServerNativeWrapper> {
   static constexpr std::string_view kName = "APIIExternalDataManagerServerProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

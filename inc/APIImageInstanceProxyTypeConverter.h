@@ -13,7 +13,7 @@
 struct APIImageInstanceProxyTypeConverter
     : corebrix::BorrowedThroughMap<ImageInstance, Quandrel::Zarpo::Proxy::DB::ImageInstanceProxy> {
   static constexpr std::string_view kName = "APIImageInstanceProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

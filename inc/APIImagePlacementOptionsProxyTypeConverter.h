@@ -15,7 +15,7 @@ struct APIImagePlacementOptionsProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::ImagePlacementOptionsProxy,
           &Quandrel::Zarpo::Proxy::DB::ImagePlacementOptionsProxy::getNativeObjectAsImagePlacementOptions> {
   static constexpr std::string_view kName = "APIImagePlacementOptionsProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -13,7 +13,7 @@
 struct APIImageSymbolProxyTypeConverter
     : corebrix::BorrowedThroughMap<ImageSymbol, Quandrel::Zarpo::Proxy::DB::ImageTypeProxy> {
   static constexpr std::string_view kName = "APIImageSymbolProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

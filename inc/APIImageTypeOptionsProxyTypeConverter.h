@@ -15,7 +15,7 @@ struct APIImageTypeOptionsProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::ImageTypeOptionsProxy,
           &Quandrel::Zarpo::Proxy::DB::ImageTypeOptionsProxy::getNativeObjectAsImageTypeOptions> {
   static constexpr std::string_view kName = "APIImageTypeOptionsProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

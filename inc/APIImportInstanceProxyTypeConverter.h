@@ -13,7 +13,7 @@
 struct APIImportInstanceProxyTypeConverter
     : corebrix::BorrowedThroughMap<ImportInstance, Quandrel::Zarpo::Proxy::DB::ImportInstanceProxy> {
   static constexpr std::string_view kName = "APIImportInstanceProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

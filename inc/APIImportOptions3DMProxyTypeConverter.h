@@ -15,7 +15,7 @@ struct APIImportOptions3DMProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::ImportOptions3DMProxy,
           &Quandrel::Zarpo::Proxy::DB::ImportOptions3DMProxy::getNativeObjectAsImportOptions3DM> {
   static constexpr std::string_view kName = "APIImportOptions3DMProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -13,7 +13,7 @@
 struct APIIndependentTagProxyTypeConverter
     : corebrix::BorrowedThroughMap<IndependentTag, Quandrel::Zarpo::Proxy::DB::IndependentTagProxy> {
   static constexpr std::string_view kName = "APIIndependentTagProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -17,7 +17,7 @@ struct APIInitialColorProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::Lighting::InitialColorProxy::getNativeObjectAsInitialColor>,
       corebrix::OwnedThroughMap<InitialColor, Quandrel::Zarpo::Proxy::DB::Lighting::InitialColorProxy> {
   static constexpr std::string_view kName = "APIInitialColorProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

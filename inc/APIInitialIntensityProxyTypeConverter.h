@@ -18,7 +18,7 @@ struct APIInitialIntensityProxyTypeConverter
       corebrix::OwnedThroughMap<InitialIntensity,
                                 Quandrel::Zarpo::Proxy::DB::Lighting::InitialIntensityProxy> {
   static constexpr std::string_view kName = "APIInitialIntensityProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

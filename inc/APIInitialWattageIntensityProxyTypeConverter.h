@@ -17,7 +17,7 @@ struct APIInitialWattageIntensityProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::Lighting::InitialIntensityProxy, InitialIntensity,
           &Quandrel::Zarpo::Proxy::DB::Lighting::InitialIntensityProxy::getNativeObjectAsInitialIntensity> {
   static constexpr std::string_view kName = "APIInitialWattageIntensityProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

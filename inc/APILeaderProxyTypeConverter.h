@@ -15,7 +15,7 @@ struct APILeaderProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::LeaderProxy::getNativeObjectAsLeader>,
       corebrix::OwnedThroughMap<Leader, Quandrel::Zarpo::Proxy::DB::LeaderProxy> {
   static constexpr std::string_view kName = "APILeaderProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -13,7 +13,7 @@ struct APILevelAssociationCellProxyTypeConverter
     : corebrix::BorrowedThroughMap<LevelAssociationCell,
                                    Quandrel::Zarpo::Proxy::DB::LevelAssociationDataProxy> {
   static constexpr std::string_view kName = "APILevelAssociationCellProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -13,7 +13,7 @@
 struct APILevelProxyTypeConverter
     : corebrix::BorrowedThroughMap<Level, Quandrel::Zarpo::Proxy::DB::LevelProxy> {
   static constexpr std::string_view kName = "APILevelProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -18,7 +18,7 @@ struct APILightDistributionProxyTypeConverter
       corebrix::OwnedThroughMap<LightDistribution,
                                 Quandrel::Zarpo::Proxy::DB::Lighting::LightDistributionProxy> {
   static constexpr std::string_view kName = "APILightDistributionProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

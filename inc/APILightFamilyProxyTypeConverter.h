@@ -13,7 +13,7 @@
 struct APILightFamilyProxyTypeConverter
     : corebrix::OwnedDirect<LightFamily, Quandrel::Zarpo::Proxy::DB::Lighting::LightFamilyProxy> {
   static constexpr std::string_view kName = "APILightFamilyProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -13,7 +13,7 @@
 struct APILightGroupManagerProxyTypeConverter
     : corebrix::OwnedDirect<LightGroupManager, Quandrel::Zarpo::Proxy::DB::Lighting::LightGroupManagerProxy> {
   static constexpr std::string_view kName = "APILightGroupManagerProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

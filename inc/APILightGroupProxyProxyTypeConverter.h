@@ -13,7 +13,7 @@
 struct APILightGroupProxyProxyTypeConverter
     : corebrix::OwnedDirect<::LightGroupProxy, Quandrel::Zarpo::Proxy::DB::Lighting::LightGroupProxy> {
   static constexpr std::string_view kName = "APILightGroupProxyProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

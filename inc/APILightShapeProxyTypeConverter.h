@@ -16,7 +16,7 @@ struct APILightShapeProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::Lighting::LightShapeProxy::getNativeObjectAsLightShape>,
       corebrix::OwnedThroughMap<LightShape, Quandrel::Zarpo::Proxy::DB::Lighting::LightShapeProxy> {
   static constexpr std::string_view kName = "APILightShapeProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

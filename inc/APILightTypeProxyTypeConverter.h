@@ -13,7 +13,7 @@
 struct APILightTypeProxyTypeConverter
     : corebrix::OwnedDirect<LightType, Quandrel::Zarpo::Proxy::DB::Lighting::LightTypeProxy> {
   static constexpr std::string_view kName = "APILightTypeProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

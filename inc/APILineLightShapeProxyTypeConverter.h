@@ -17,7 +17,7 @@ struct APILineLightShapeProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::Lighting::LightShapeProxy, LightShape,
           &Quandrel::Zarpo::Proxy::DB::Lighting::LightShapeProxy::getNativeObjectAsLightShape> {
   static constexpr std::string_view kName = "APILineLightShapeProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -13,7 +13,7 @@
 struct APILinearDimStringProxyTypeConverter
     : corebrix::BorrowedThroughMap<LinearDimString, Quandrel::Zarpo::Proxy::DB::LinearDimensionProxy> {
   static constexpr std::string_view kName = "APILinearDimStringProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -13,7 +13,7 @@ struct APILinearDimensionGeometryOptionsProxyTypeConverter
     : corebrix::OwnedThroughMap<LinearDimensionGeometryOptions,
                                 Quandrel::Zarpo::Proxy::DB::LinearDimensionGeometryOptionsProxy> {
   static constexpr std::string_view kName = "APILinearDimensionGeometryOptionsProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -13,7 +13,7 @@
 struct APILinkLoadResultProxyTypeConverter
     : corebrix::OwnedDirect<LinkLoadResult, Quandrel::Zarpo::Proxy::DB::LinkLoadResultProxy, true> {
   static constexpr std::string_view kName = "APILinkLoadResultProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -16,7 +16,7 @@ struct APILossFactorProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::Lighting::LossFactorProxy::getNativeObjectAsLossFactor>,
       corebrix::OwnedThroughMap<LossFactor, Quandrel::Zarpo::Proxy::DB::Lighting::LossFactorProxy> {
   static constexpr std::string_view kName = "APILossFactorProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -12,7 +12,7 @@
 struct APIModelPathProxyTypeConverter
     : corebrix::OwnedThroughMap<ModelPath, Quandrel::Zarpo::Proxy::DB::ModelPathProxy> {
   static constexpr std::string_view kName = "APIModelPathProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

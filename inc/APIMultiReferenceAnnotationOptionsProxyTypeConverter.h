@@ -18,7 +18,7 @@ struct APIMultiReferenceAnnotationOptionsProxyTypeConverter
       corebrix::Cloned<MultiReferenceAnnotationOptions,
                        Quandrel::Zarpo::Proxy::DB::MultiReferenceAnnotationOptionsProxy> {
   static constexpr std::string_view kName = "APIMultiReferenceAnnotationOptionsProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -14,7 +14,7 @@ struct APIMultiReferenceAnnotationProxyTypeConverter
     : corebrix::BorrowedThroughMap<MultiReferenceAnnotation,
                                    Quandrel::Zarpo::Proxy::DB::MultiReferenceAnnotationProxy> {
   static constexpr std::string_view kName = "APIMultiReferenceAnnotationProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -17,7 +17,7 @@ struct APIMultiReferenceAnnotationTypeProxyTypeConverter
       corebrix::BorrowedThroughMap<MultiReferenceAnnotationType,
                                    Quandrel::Zarpo::Proxy::DB::MultiReferenceAnnotationTypeProxy> {
   static constexpr std::string_view kName = "APIMultiReferenceAnnotationTypeProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -15,7 +15,7 @@ struct APIOBJImportOptionsProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::OBJImportOptionsProxy,
           &Quandrel::Zarpo::Proxy::DB::OBJImportOptionsProxy::getNativeObjectAsOBJImportOptions> {
   static constexpr std::string_view kName = "APIOBJImportOptionsProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -16,7 +16,7 @@ struct APIOrdinateDimSettingProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::OrdinateDimensionSettingProxy::getNativeObjectAsOrdinateDimSetting>,
       corebrix::Cloned<OrdinateDimSetting, Quandrel::Zarpo::Proxy::DB::OrdinateDimensionSettingProxy> {
   static constexpr std::string_view kName = "APIOrdinateDimSettingProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

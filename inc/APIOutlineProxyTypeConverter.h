@@ -11,7 +11,7 @@
 
 struct APIOutlineProxyTypeConverter : corebrix::Copied<Outline, Quandrel::Zarpo::Proxy::DB::OutlineProxy> {
   static constexpr std::string_view kName = "APIOutlineProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

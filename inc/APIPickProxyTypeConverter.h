@@ -23,7 +23,7 @@ struct APIPickProxyTypeConverter
       APIPickProxyTypeConverter, Pick, Quandrel::Zarpo::Proxy::DB::ReferenceProxy,
       &Quandrel::Zarpo::Proxy::DB::ReferenceProxy::getNativeObjectAsPick>::ManagedToNative;
   static constexpr std::string_view kName = "APIPickProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

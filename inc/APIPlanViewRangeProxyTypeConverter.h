@@ -16,7 +16,7 @@ struct APIPlanViewRangeProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::PlanViewRangeProxy::getNativeObjectAsPlanViewRange>,
       corebrix::Copied<PlanViewRange, Quandrel::Zarpo::Proxy::DB::PlanViewRangeProxy> {
   static constexpr std::string_view kName = "APIPlanViewRangeProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

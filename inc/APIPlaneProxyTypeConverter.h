@@ -15,7 +15,7 @@ struct APIPlaneProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::PlaneProxy::getNativeObjectAsPlane>,
       corebrix::OwnedThroughMap<Plane, Quandrel::Zarpo::Proxy::DB::PlaneProxy> {
   static constexpr std::string_view kName = "APIPlaneProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -20,7 +20,7 @@ struct APIPlexaTypeIdProxyTypeConverter
     NativeToManaged(static_cast<const PlexaTypeId*>(p), out);
   }
   static constexpr std::string_view kName = "APIPlexaTypeIdProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -16,7 +16,7 @@ struct APIPointCloudFilterProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::PointCloudFilterProxy::getNativeObjectAsPointCloudFilter>,
       corebrix::BorrowedThroughMap<PointCloudFilter, Quandrel::Zarpo::Proxy::DB::PointCloudFilterProxy> {
   static constexpr std::string_view kName = "APIPointCloudFilterProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

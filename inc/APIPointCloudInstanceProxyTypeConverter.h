@@ -13,7 +13,7 @@
 struct APIPointCloudInstanceProxyTypeConverter
     : corebrix::BorrowedThroughMap<PointCloudInstance, Quandrel::Zarpo::Proxy::DB::PointCloudInstanceProxy> {
   static constexpr std::string_view kName = "APIPointCloudInstanceProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

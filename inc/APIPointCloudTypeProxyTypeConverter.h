@@ -13,7 +13,7 @@
 struct APIPointCloudTypeProxyTypeConverter
     : corebrix::BorrowedThroughMap<PointCloudType, Quandrel::Zarpo::Proxy::DB::PointCloudTypeProxy> {
   static constexpr std::string_view kName = "APIPointCloudTypeProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

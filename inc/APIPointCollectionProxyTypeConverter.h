@@ -12,7 +12,7 @@
 struct APIPointCollectionProxyTypeConverter
     : corebrix::OwnedDirect<PointCollection, Quandrel::Zarpo::Proxy::DB::PointCollectionProxy> {
   static constexpr std::string_view kName = "APIPointCollectionProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

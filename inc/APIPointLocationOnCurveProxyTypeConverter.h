@@ -15,7 +15,7 @@ struct APIPointLocationOnCurveProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::PointLocationOnCurveProxy,
           &Quandrel::Zarpo::Proxy::DB::PointLocationOnCurveProxy::getNativeObjectAsPointLocationOnCurve> {
   static constexpr std::string_view kName = "APIPointLocationOnCurveProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

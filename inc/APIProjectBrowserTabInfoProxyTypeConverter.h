@@ -14,7 +14,7 @@ struct APIProjectBrowserTabInfoProxyTypeConverter
     : corebrix::BorrowedDirect<ProjectBrowserTabInfo,
                                Quandrel::Zarpo::Proxy::DB::ProjectBrowserTabInfoProxy> {
   static constexpr std::string_view kName = "APIProjectBrowserTabInfoProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

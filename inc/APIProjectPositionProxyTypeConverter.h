@@ -17,7 +17,7 @@ struct APIProjectPositionProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::ProjectPositionProxy::getNativeObjectAsProjectPosition>,
       corebrix::Copied<ProjectPosition, Quandrel::Zarpo::Proxy::DB::ProjectPositionProxy> {
   static constexpr std::string_view kName = "APIProjectPositionProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -13,7 +13,7 @@
 struct APIRadialDimProxyTypeConverter
     : corebrix::BorrowedThroughMap<RadialDim, Quandrel::Zarpo::Proxy::DB::RadialDimensionProxy> {
   static constexpr std::string_view kName = "APIRadialDimProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

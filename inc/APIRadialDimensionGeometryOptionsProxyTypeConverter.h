@@ -13,7 +13,7 @@ struct APIRadialDimensionGeometryOptionsProxyTypeConverter
     : corebrix::OwnedThroughMap<RadialDimensionGeometryOptions,
                                 Quandrel::Zarpo::Proxy::DB::RadialDimensionGeometryOptionsProxy> {
   static constexpr std::string_view kName = "APIRadialDimensionGeometryOptionsProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

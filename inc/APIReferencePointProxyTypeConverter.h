@@ -15,7 +15,7 @@ struct APIReferencePointProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::ReferencePointProxy,
           &Quandrel::Zarpo::Proxy::DB::ReferencePointProxy::getNativeObjectAsReferencePoint> {
   static constexpr std::string_view kName = "APIReferencePointProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

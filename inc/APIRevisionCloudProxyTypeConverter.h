@@ -13,7 +13,7 @@
 struct APIRevisionCloudProxyTypeConverter
     : corebrix::BorrowedThroughMap<RevisionCloud, Quandrel::Zarpo::Proxy::DB::RevisionCloudProxy> {
   static constexpr std::string_view kName = "APIRevisionCloudProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -15,7 +15,7 @@ struct APISATImportOptionsProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::SATImportOptionsProxy,
           &Quandrel::Zarpo::Proxy::DB::SATImportOptionsProxy::getNativeObjectAsSATImportOptions> {
   static constexpr std::string_view kName = "APISATImportOptionsProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

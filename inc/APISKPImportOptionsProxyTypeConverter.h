@@ -15,7 +15,7 @@ struct APISKPImportOptionsProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::SKPImportOptionsProxy,
           &Quandrel::Zarpo::Proxy::DB::SKPImportOptionsProxy::getNativeObjectAsSKPImportOptions> {
   static constexpr std::string_view kName = "APISKPImportOptionsProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -15,7 +15,7 @@ struct APISTEPImportOptionsProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::STEPImportOptionsProxy,
           &Quandrel::Zarpo::Proxy::DB::STEPImportOptionsProxy::getNativeObjectAsSTEPImportOptions> {
   static constexpr std::string_view kName = "APISTEPImportOptionsProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

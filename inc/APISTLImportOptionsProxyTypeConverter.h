@@ -15,7 +15,7 @@ struct APISTLImportOptionsProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::STLImportOptionsProxy,
           &Quandrel::Zarpo::Proxy::DB::STLImportOptionsProxy::getNativeObjectAsSTLImportOptions> {
   static constexpr std::string_view kName = "APISTLImportOptionsProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

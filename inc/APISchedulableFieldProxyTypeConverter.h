@@ -17,7 +17,7 @@ struct APISchedulableFieldProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::SchedulableFieldProxy::getNativeObjectAsSchedulableField>,
       corebrix::Copied<SchedulableField, Quandrel::Zarpo::Proxy::DB::SchedulableFieldProxy> {
   static constexpr std::string_view kName = "APISchedulableFieldProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 
   using corebrix::Copied<SchedulableField,
                          Quandrel::Zarpo::Proxy::DB::SchedulableFieldProxy>::NativeToManaged;

@@ -16,7 +16,7 @@ struct APIScheduleFieldProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::ScheduleFieldProxy::getNativeObjectAsScheduleField>,
       corebrix::BorrowedDirect<ScheduleField, Quandrel::Zarpo::Proxy::DB::ScheduleFieldProxy> {
   static constexpr std::string_view kName = "APIScheduleFieldProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

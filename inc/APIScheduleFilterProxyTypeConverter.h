@@ -17,7 +17,7 @@ struct APIScheduleFilterProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::ScheduleFilterProxy::getNativeObjectAsScheduleFilter>,
       corebrix::Copied<ScheduleFilter, Quandrel::Zarpo::Proxy::DB::ScheduleFilterProxy> {
   static constexpr std::string_view kName = "APIScheduleFilterProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 
   using corebrix::Copied<ScheduleFilter, Quandrel::Zarpo::Proxy::DB::ScheduleFilterProxy>::NativeToManaged;
   // The caller's pointer variable is left as it is.

@@ -12,7 +12,7 @@
 struct APIScheduleHeightsOnSheetProxyTypeConverter
     : corebrix::OwnedDirect<ScheduleHeightsOnSheet, Quandrel::Zarpo::Proxy::DB::ScheduleHeightsOnSheetProxy> {
   static constexpr std::string_view kName = "APIScheduleHeightsOnSheetProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

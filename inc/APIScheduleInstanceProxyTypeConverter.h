@@ -13,7 +13,7 @@
 struct APIScheduleInstanceProxyTypeConverter
     : corebrix::BorrowedThroughMap<ScheduleInstance, Quandrel::Zarpo::Proxy::DB::ScheduleSheetInstanceProxy> {
   static constexpr std::string_view kName = "APIScheduleInstanceProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

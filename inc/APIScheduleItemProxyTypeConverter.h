@@ -12,7 +12,7 @@
 struct APIScheduleItemProxyTypeConverter
     : corebrix::OwnedDirect<ScheduleItem, Quandrel::Zarpo::Proxy::DB::ScheduleItemProxy> {
   static constexpr std::string_view kName = "APIScheduleItemProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -12,7 +12,7 @@
 struct APIScheduleSchemaProxyTypeConverter
     : corebrix::BorrowedDirect<ScheduleSchema, Quandrel::Zarpo::Proxy::DB::ScheduleDefinitionProxy> {
   static constexpr std::string_view kName = "APIScheduleSchemaProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -17,7 +17,7 @@ struct APIScheduleSortGroupFieldProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::ScheduleSortGroupFieldProxy::getNativeObjectAsScheduleSortGroupField>,
       corebrix::Copied<ScheduleSortGroupField, Quandrel::Zarpo::Proxy::DB::ScheduleSortGroupFieldProxy> {
   static constexpr std::string_view kName = "APIScheduleSortGroupFieldProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 
   using corebrix::Copied<ScheduleSortGroupField,
                          Quandrel::Zarpo::Proxy::DB::ScheduleSortGroupFieldProxy>::NativeToManaged;

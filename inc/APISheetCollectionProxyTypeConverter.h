@@ -13,7 +13,7 @@
 struct APISheetCollectionProxyTypeConverter
     : corebrix::BorrowedThroughMap<SheetCollection, Quandrel::Zarpo::Proxy::DB::SheetCollectionProxy> {
   static constexpr std::string_view kName = "APISheetCollectionProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -16,7 +16,7 @@ struct APISketchPlaneProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::SketchPlaneProxy::getNativeObjectAsSketchPlane>,
       corebrix::BorrowedThroughMap<SketchPlane, Quandrel::Zarpo::Proxy::DB::SketchPlaneProxy> {
   static constexpr std::string_view kName = "APISketchPlaneProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

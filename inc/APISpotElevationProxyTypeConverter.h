@@ -13,7 +13,7 @@
 struct APISpotElevationProxyTypeConverter
     : corebrix::BorrowedThroughMap<SpotElevation, Quandrel::Zarpo::Proxy::DB::SpotDimensionProxy> {
   static constexpr std::string_view kName = "APISpotElevationProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

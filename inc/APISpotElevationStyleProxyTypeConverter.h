@@ -16,7 +16,7 @@ struct APISpotElevationStyleProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::SpotDimensionTypeProxy::getNativeObjectAsSpotElevationStyle>,
       corebrix::BorrowedThroughMap<SpotElevationStyle, Quandrel::Zarpo::Proxy::DB::SpotDimensionTypeProxy> {
   static constexpr std::string_view kName = "APISpotElevationStyleProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

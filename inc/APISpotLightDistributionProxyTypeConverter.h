@@ -17,7 +17,7 @@ struct APISpotLightDistributionProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::Lighting::LightDistributionProxy, LightDistribution,
           &Quandrel::Zarpo::Proxy::DB::Lighting::LightDistributionProxy::getNativeObjectAsLightDistribution> {
   static constexpr std::string_view kName = "APISpotLightDistributionProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

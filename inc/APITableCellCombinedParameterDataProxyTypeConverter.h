@@ -26,7 +26,7 @@ struct APITableCellCombinedParameterDataProxyTypeConverter
     NativeToManaged(static_cast<const TableCellCombinedParameterData*>(p), out);
   }
   static constexpr std::string_view kName = "APITableCellCombinedParameterDataProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

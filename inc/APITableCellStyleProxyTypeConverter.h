@@ -17,7 +17,7 @@ struct APITableCellStyleProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::TableCellStyleProxy::getNativeObjectAsTableCellStyle>,
       corebrix::Cloned<TableCellStyle, Quandrel::Zarpo::Proxy::DB::TableCellStyleProxy> {
   static constexpr std::string_view kName = "APITableCellStyleProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

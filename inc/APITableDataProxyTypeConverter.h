@@ -12,7 +12,7 @@
 struct APITableDataProxyTypeConverter
     : corebrix::BorrowedThroughMap<TableData, Quandrel::Zarpo::Proxy::DB::TableDataProxy> {
   static constexpr std::string_view kName = "APITableDataProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -16,7 +16,7 @@ struct APIToleranceParamProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::Structure::ToleranceParamProxy::getNativeObjectAsToleranceParam>,
       corebrix::Cloned<ToleranceParam, Quandrel::Zarpo::Proxy::DB::Structure::ToleranceParamProxy> {
   static constexpr std::string_view kName = "APIToleranceParamProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -15,7 +15,7 @@ struct APITrfProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::TransformProxy::getNativeObjectAsTrf>,
       corebrix::OwnedDirect<Trf, Quandrel::Zarpo::Proxy::DB::TransformProxy> {
   static constexpr std::string_view kName = "APITrfProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -17,7 +17,7 @@ struct APIViewOrientation3DProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::ViewOrientation3DProxy::getNativeObjectAsViewOrientation3D>,
       corebrix::Copied<ViewOrientation3D, Quandrel::Zarpo::Proxy::DB::ViewOrientation3DProxy> {
   static constexpr std::string_view kName = "APIViewOrientation3DProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -15,7 +15,7 @@ struct APIViewScheduleExportOptionsProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::ViewScheduleExportOptionsProxy::
                                  getNativeObjectAsViewScheduleExportOptions> {
   static constexpr std::string_view kName = "APIViewScheduleExportOptionsProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -14,7 +14,7 @@ struct APIViewportProxyTypeConverter
                              Quandrel::Zarpo::Proxy::DB::ViewportProxy,
                              &Quandrel::Zarpo::Proxy::DB::ViewportProxy::getNativeObjectAsViewport> {
   static constexpr std::string_view kName = "APIViewportProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

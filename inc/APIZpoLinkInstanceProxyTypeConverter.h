@@ -13,7 +13,7 @@
 struct APIZpoLinkInstanceProxyTypeConverter
     : corebrix::BorrowedThroughMap<ZpoLinkInstance, Quandrel::Zarpo::Proxy::DB::ZarpoLinkInstanceProxy> {
   static constexpr std::string_view kName = "APIZpoLinkInstanceProxyTypeConverter";
-  static constexpr std::source_location kSite = std::source_location::current();
+  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -41,7 +41,7 @@ inline void forEachElement(const clr::Ref<M>& c, F&& f) {
 
 // The null rule for a collection: true when there is a collection to convert. Each form passes
 // its own throw site.
-inline bool collectionRule(bool isNull, const ArgDescriptor* d, const std::source_location& site) {
+inline bool collectionRule(bool isNull, const ArgDescriptor* d, const ConverterSite& site) {
   if (!isNull) [[likely]]
     return true;
   if (!d || d->allowsNull()) return false;
@@ -52,14 +52,16 @@ inline bool collectionRule(bool isNull, const ArgDescriptor* d, const std::sourc
 // whose pair is refclass.
 template <class E, class T>
 inline constexpr bool copied_element =
-    std::is_class_v<T> && std::is_same_v<decltype(selectTag<E, T>()), _api_proxytype_tag_refclass>;
+    std::is_class_v<T>&& std::is_same_v<decltype(selectTag<E, T>()), _api_proxytype_tag_refclass>;
 
 // A fresh native element for one conversion: the type's default value (a ScheduleFieldId holds
 // -1 by default), a null pointer for pointers.
 template <class T>
 T freshElement() {
-  if constexpr (std::is_pointer_v<T>) return nullptr;
-  else return T();
+  if constexpr (std::is_pointer_v<T>)
+    return nullptr;
+  else
+    return T();
 }
 
 }  // namespace corebrix::conversion_detail
@@ -70,38 +72,42 @@ void InternalAPITypeConverter::ManagedToNative(const clr::Ref<M>& list, Arr<T>* 
                                                _api_proxytype_tag_arr) {
   namespace cd = corebrix::conversion_detail;
   using E = cd::list_element_t<M>;
-  if (!cd::collectionRule(!list, d, std::source_location::current())) return;
+  if (!cd::collectionRule(!list, d, corebrix::ConverterSite{__FILE__, __LINE__})) return;
   n->reserve(list->get_Count(), cd::kGrowthMode);
   cd::forEachElement<E>(list, [&](const clr::element_t<E>& element) {
     if constexpr (cd::copied_element<E, T>) {
       // The leaf lends the proxy's object; the array keeps a copy of it.
       using Leaf = corebrix::leaf_t<T>;
       const T* source = nullptr;
-      if constexpr (requires(T* q) { Leaf::ManagedToNative(element, &q, d); }) {
+      if constexpr (requires(T * q) { Leaf::ManagedToNative(element, &q, d); }) {
         T* lent = nullptr;
         Leaf::ManagedToNative(element, &lent, d);
         source = lent;
       } else {
         Leaf::ManagedToNative(element, &source, d);
       }
-      if (source) n->appendOne(*source, cd::kGrowthMode);
-      else n->appendOne(T(), cd::kGrowthMode);
+      if (source)
+        n->appendOne(*source, cd::kGrowthMode);
+      else
+        n->appendOne(T(), cd::kGrowthMode);
     } else {
       T native = cd::freshElement<T>();
       ManagedToNative(element, &native, d, tag_t<E, T>{});
-      if constexpr (std::is_pointer_v<T>) n->appendOne(std::move(native), cd::kGrowthMode);
-      else n->appendOne(native, cd::kGrowthMode);
+      if constexpr (std::is_pointer_v<T>)
+        n->appendOne(std::move(native), cd::kGrowthMode);
+      else
+        n->appendOne(native, cd::kGrowthMode);
     }
   });
 }
 
 // IList<P> to borrowed slots: the native member sees an owning array whose slots only borrow.
 template <class M, class T>
-void InternalAPITypeConverter::ManagedToNative(const clr::Ref<M>& list, OwnerArrRef<T>* n, const ArgDescriptor* d,
-                                               _api_proxytype_tag_ownerarrref) {
+void InternalAPITypeConverter::ManagedToNative(const clr::Ref<M>& list, OwnerArrRef<T>* n,
+                                               const ArgDescriptor* d, _api_proxytype_tag_ownerarrref) {
   namespace cd = corebrix::conversion_detail;
   using E = cd::list_element_t<M>;
-  if (!cd::collectionRule(!list, d, std::source_location::current())) return;
+  if (!cd::collectionRule(!list, d, corebrix::ConverterSite{__FILE__, __LINE__})) return;
   n->reserve(FriendOf<InternalAPITypeConverter>(), list->get_Count());
   cd::forEachElement<E>(list, [&](const clr::Ref<E>& element) {
     T* p = nullptr;
@@ -119,9 +125,9 @@ void InternalAPITypeConverter::ManagedToNative(const clr::Ref<M>& set, crs_impl:
   namespace cd = corebrix::conversion_detail;
   using E = cd::collection_element_t<M>;
   if constexpr (cd::is_iset<M>) {
-    if (!cd::collectionRule(!set, d, std::source_location::current())) return;
+    if (!cd::collectionRule(!set, d, corebrix::ConverterSite{__FILE__, __LINE__})) return;
   } else {
-    if (!cd::collectionRule(!set, d, std::source_location::current())) return;
+    if (!cd::collectionRule(!set, d, corebrix::ConverterSite{__FILE__, __LINE__})) return;
   }
   cd::forEachElement<E>(set, [&](const clr::element_t<E>& element) {
     T native = cd::freshElement<T>();
@@ -141,8 +147,10 @@ void InternalAPITypeConverter::NativeToManaged(const Arr<T>& n, clr::Ref<M>& lis
   clr::List<E>& target = *out.get();
   for (const T *p = n.begin(), *end = n.end(); p != end; ++p) {
     clr::element_t<E> entry{};
-    if constexpr (cd::copied_element<E, T>) NativeToManaged(p, entry, _api_proxytype_tag_refclass{});
-    else NativeToManaged(*p, entry, tag_t<E, T>{});
+    if constexpr (cd::copied_element<E, T>)
+      NativeToManaged(p, entry, _api_proxytype_tag_refclass{});
+    else
+      NativeToManaged(*p, entry, tag_t<E, T>{});
     target.Add(std::move(entry));
   }
 }
@@ -152,7 +160,8 @@ void InternalAPITypeConverter::NativeToManaged(const Arr<T>& n, clr::Ref<M>& lis
 // holds the object, so a failure midway leaves the converted slots empty and the rest with the
 // array, which deletes them as the failure unwinds.
 template <class T, class M>
-void InternalAPITypeConverter::NativeToManaged(OwnerArr<T>& n, clr::Ref<M>& list, _api_proxytype_tag_ownerarr) {
+void InternalAPITypeConverter::NativeToManaged(OwnerArr<T>& n, clr::Ref<M>& list,
+                                               _api_proxytype_tag_ownerarr) {
   namespace cd = corebrix::conversion_detail;
   using E = cd::list_element_t<M>;
   clr::Ref<clr::List<E>> out = clr::gcnew<clr::List<E>>(n.size());
@@ -190,8 +199,10 @@ void InternalAPITypeConverter::NativeToManaged(const crs_impl::Set<T, C, A>& n, 
   using E = cd::collection_element_t<M>;
   using Target = std::conditional_t<cd::is_iset<M>, clr::HashSet<E>, clr::List<E>>;
   clr::Ref<Target> made;
-  if constexpr (cd::is_iset<M>) made = clr::gcnew<Target>();
-  else made = clr::gcnew<Target>(static_cast<int32_t>(n.size()));
+  if constexpr (cd::is_iset<M>)
+    made = clr::gcnew<Target>();
+  else
+    made = clr::gcnew<Target>(static_cast<int32_t>(n.size()));
   out = made;
   Target& target = *made.get();
   for (auto it = n.begin(); it != n.end(); ++it) {

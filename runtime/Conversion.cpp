@@ -7,7 +7,7 @@
 
 namespace corebrix {
 
-void rejectNull(const ArgDescriptor& d, std::string_view converter, const std::source_location& site) {
+void rejectNull(const ArgDescriptor& d, std::string_view converter, const ConverterSite& site) {
   using namespace Quandrel::Zarpo::Proxy;
   std::string function(converter);
   function += "::ManagedToNative";

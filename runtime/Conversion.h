@@ -77,6 +77,16 @@ class ExternalResourceType;
 
 namespace corebrix {
 
+// A converter's throw site: its header and one line in it, as __FILE__ and __LINE__ give them.
+// (A std::source_location constant in a header breaks sanitizer builds that link several units
+// including it, so the site is kept as plain constants.)
+struct ConverterSite {
+  const char* file;
+  uint_least32_t ln;
+  constexpr const char* file_name() const noexcept { return file; }
+  constexpr uint_least32_t line() const noexcept { return ln; }
+};
+
 // The leaf converter of native type N: each converter header specialises it,
 //   template <> struct LeafConverter<Level> { using type = APILevelProxyTypeConverter; };
 // and a converter of a managed add-in interface also says `static constexpr bool isInterface = true;`.
@@ -194,20 +204,25 @@ inline constexpr bool is_number = std::is_same_v<M, bool> || std::is_same_v<M, i
                                   std::is_same_v<M, int64_t> || std::is_same_v<M, double>;
 
 template <class N>
-concept HasLeaf = requires { typename LeafConverter<std::remove_cv_t<N>>::type; };
+concept HasLeaf = requires {
+  typename LeafConverter<std::remove_cv_t<N>>::type;
+};
 
 // The leaf of native class P (possibly const) converts M's object to or from a P pointer:
 // lends it, or makes an M from one. Only a class that serves M is copied into an array from
 // M's object, so a proxy and an unrelated native value class have no tag.
 template <class M, class P>
-concept LeafServes = HasLeaf<P> && requires(const clr::Ref<M>& m, clr::Ref<M>& out, P** n, P* p,
-                                            const ArgDescriptor* d) {
-  requires requires { LeafConverter<std::remove_cv_t<P>>::type::ManagedToNative(m, n, d); } ||
-               requires { LeafConverter<std::remove_cv_t<P>>::type::NativeToManaged(p, out); };
+concept LeafServes = HasLeaf<P> &&
+    requires(const clr::Ref<M>& m, clr::Ref<M>& out, P** n, P* p, const ArgDescriptor* d) {
+  requires requires {
+    LeafConverter<std::remove_cv_t<P>>::type::ManagedToNative(m, n, d);
+  } || requires {
+    LeafConverter<std::remove_cv_t<P>>::type::NativeToManaged(p, out);
+  };
 };
 
 template <class M>
-inline constexpr bool is_managed_class = std::is_class_v<M> && std::is_base_of_v<clr::Object, M>;
+inline constexpr bool is_managed_class = std::is_class_v<M>&& std::is_base_of_v<clr::Object, M>;
 
 // The element type of a managed collection, deduced through its interface, so a List<E> or a
 // HashSet<E> names its element as IList<E> or ISet<E> does. No type: not that collection.
@@ -224,11 +239,17 @@ using set_element_t = typename decltype(setElementOf(static_cast<const M*>(nullp
 template <class M>
 using collection_element_t = typename decltype(collectionElementOf(static_cast<const M*>(nullptr)))::type;
 template <class M>
-concept ManagedList = requires { typename list_element_t<M>; };
+concept ManagedList = requires {
+  typename list_element_t<M>;
+};
 template <class M>
-concept ManagedSet = requires { typename set_element_t<M>; };
+concept ManagedSet = requires {
+  typename set_element_t<M>;
+};
 template <class M>
-concept ManagedCollection = requires { typename collection_element_t<M>; };
+concept ManagedCollection = requires {
+  typename collection_element_t<M>;
+};
 
 // Marks a pair that has no conversion; conversion_tag_t then names no type.
 struct NoTag {};
@@ -248,16 +269,20 @@ constexpr auto selectTag() {
   //    elements or object convertible in turn.
   if constexpr (container == 1) {
     if constexpr (ManagedList<M>) {
-      if constexpr (has_tag<list_element_t<M>, typename ContainerKind<N>::element>) return _api_proxytype_tag_arr{};
-      else return NoTag{};
+      if constexpr (has_tag<list_element_t<M>, typename ContainerKind<N>::element>)
+        return _api_proxytype_tag_arr{};
+      else
+        return NoTag{};
     } else {
       return NoTag{};
     }
   } else if constexpr (container == 2 || container == 3) {
     if constexpr (ManagedList<M>) {
       if constexpr (is_managed_class<list_element_t<M>> && HasLeaf<typename ContainerKind<N>::element>) {
-        if constexpr (container == 2) return _api_proxytype_tag_ownerarr{};
-        else return _api_proxytype_tag_ownerarrref{};
+        if constexpr (container == 2)
+          return _api_proxytype_tag_ownerarr{};
+        else
+          return _api_proxytype_tag_ownerarrref{};
       } else {
         return NoTag{};
       }
@@ -266,17 +291,22 @@ constexpr auto selectTag() {
     }
   } else if constexpr (container == 4) {
     if constexpr (ManagedCollection<M>) {
-      if constexpr (has_tag<collection_element_t<M>, typename ContainerKind<N>::element>) return _api_proxytype_tag_set{};
-      else return NoTag{};
+      if constexpr (has_tag<collection_element_t<M>, typename ContainerKind<N>::element>)
+        return _api_proxytype_tag_set{};
+      else
+        return NoTag{};
     } else {
       return NoTag{};
     }
   } else if constexpr (container == 5 || container == 6) {
     using T = std::remove_cv_t<typename ContainerKind<N>::element>;
-    constexpr bool stringOwner = container == 5 && std::is_same_v<T, AString> && std::is_same_v<M, clr::String>;
+    constexpr bool stringOwner =
+        container == 5 && std::is_same_v<T, AString> && std::is_same_v<M, clr::String>;
     if constexpr (is_managed_class<M> && (stringOwner || HasLeaf<T>)) {
-      if constexpr (container == 5) return _api_proxytype_tag_owner{};
-      else return _api_proxytype_tag_ownerref{};
+      if constexpr (container == 5)
+        return _api_proxytype_tag_owner{};
+      else
+        return _api_proxytype_tag_ownerref{};
     } else {
       return NoTag{};
     }
@@ -287,10 +317,11 @@ constexpr auto selectTag() {
     return _api_proxytype_tag_interface{};
   // 3. A proxy class and a native class by pointer, or (as an array element) copied from the
   //    proxy's native object: a class with a leaf and no value pair of its own.
-  else if constexpr (is_managed_class<M> && std::is_pointer_v<N> && std::is_class_v<std::remove_pointer_t<N>> &&
-                     HasLeaf<std::remove_pointer_t<N>>)
+  else if constexpr (is_managed_class<M> && std::is_pointer_v<N> &&
+                     std::is_class_v<std::remove_pointer_t<N>> && HasLeaf<std::remove_pointer_t<N>>)
     return _api_proxytype_tag_refclass{};
-  else if constexpr (is_managed_class<M> && std::is_class_v<N> && std::is_void_v<typename ValueTag<M, N>::type> &&
+  else if constexpr (is_managed_class<M> && std::is_class_v<N> &&
+                     std::is_void_v<typename ValueTag<M, N>::type> &&
                      (LeafServes<M, N> || LeafServes<M, const N>))
     return _api_proxytype_tag_refclass{};
   // 4. Enumerations.
@@ -323,13 +354,13 @@ using conversion_tag_t = typename conversion_detail::ConversionTag<M, N>::type;
 // The null rule, shared by every leaf. `site` is the throw site in the converter's own header
 // and `converter` its class name; the failure names "<converter>::ManagedToNative".
 [[noreturn]] void rejectNull(const ArgDescriptor& d, std::string_view converter,
-                             const std::source_location& site);
+                             const ConverterSite& site);
 
 // A reference target: true when the value must still be converted; a null value ends the
 // conversion having written a null pointer (option 1) or nothing (no descriptor).
 template <class P>
 inline bool referenceRule(bool isNull, P* out, const ArgDescriptor* d, std::string_view converter,
-                          const std::source_location& site) {
+                          const ConverterSite& site) {
   if (!isNull) [[likely]]
     return true;
   if (!d) return false;
@@ -342,7 +373,7 @@ inline bool referenceRule(bool isNull, P* out, const ArgDescriptor* d, std::stri
 
 // A value target: a null value leaves the caller's default (no descriptor, or option 1).
 inline bool valueRule(bool isNull, const ArgDescriptor* d, std::string_view converter,
-                      const std::source_location& site) {
+                      const ConverterSite& site) {
   if (!isNull) [[likely]]
     return true;
   if (!d || d->allowsNull()) return false;
@@ -371,13 +402,15 @@ class InternalAPITypeConverter {
   // borrowed from and then destroyed under it.
   template <class M, class N>
   static void ManagedToNative(const clr::Ref<M>& managed, N* native, const ArgDescriptor* d) {
-    static_assert(corebrix::conversion_detail::has_tag<M, N>, "no conversion between these managed and native types");
+    static_assert(corebrix::conversion_detail::has_tag<M, N>,
+                  "no conversion between these managed and native types");
     ManagedToNative(managed, native, d, tag_t<M, N>{});
   }
   template <class M, class N>
-    requires(!std::is_base_of_v<clr::Object, M>)
-  static void ManagedToNative(const M& managed, N* native, const ArgDescriptor* d) {
-    static_assert(corebrix::conversion_detail::has_tag<M, N>, "no conversion between these managed and native types");
+  requires(!std::is_base_of_v<clr::Object, M>) static void ManagedToNative(const M& managed, N* native,
+                                                                           const ArgDescriptor* d) {
+    static_assert(corebrix::conversion_detail::has_tag<M, N>,
+                  "no conversion between these managed and native types");
     ManagedToNative(managed, native, d, tag_t<M, N>{});
   }
   template <class N, class M>
@@ -387,8 +420,7 @@ class InternalAPITypeConverter {
     NativeToManaged(native, managed, tag_t<M, std::remove_cvref_t<N>>{});
   }
   template <class N, class M>
-    requires(!std::is_base_of_v<clr::Object, M>)
-  static void NativeToManaged(N&& native, M& managed) {
+  requires(!std::is_base_of_v<clr::Object, M>) static void NativeToManaged(N&& native, M& managed) {
     static_assert(corebrix::conversion_detail::has_tag<M, std::remove_cvref_t<N>>,
                   "no conversion between these managed and native types");
     NativeToManaged(native, managed, tag_t<M, std::remove_cvref_t<N>>{});

@@ -7,7 +7,7 @@
 //                                &DB::LevelProxy::getNativeObjectAsLevel>,
 //         corebrix::BorrowedThroughMap<Level, DB::LevelProxy> {
 //     static constexpr std::string_view kName = "APILevelProxyTypeConverter";
-//     static constexpr std::source_location kSite = std::source_location::current();
+//     static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 //   };
 //   template <> struct corebrix::LeafConverter<Level> { using type = APILevelProxyTypeConverter; };
 //
@@ -28,7 +28,7 @@ namespace corebrix {
 // the call. A disposed or dead proxy fails in its accessor, and that failure passes. The accessor
 // may be const (element accessors are) or not, and may be declared by a base of M.
 template <class Self, class N, class M, auto Accessor>
-  requires std::is_convertible_v<decltype((std::declval<M*>()->*Accessor)()), N*>
+requires std::is_convertible_v<decltype((std::declval<M*>()->*Accessor)()), N*>
 struct RefConverter {
   static void ManagedToNative(const clr::Ref<M>& m, N** out, const ArgDescriptor* d) {
     if (!referenceRule(isNullManaged(m), out, d, Self::kName, Self::kSite)) return;
@@ -38,7 +38,7 @@ struct RefConverter {
 
 // The read-only overload, through the constant accessor.
 template <class Self, class N, class M, auto Accessor>
-  requires std::is_convertible_v<decltype((std::declval<M*>()->*Accessor)()), const N*>
+requires std::is_convertible_v<decltype((std::declval<M*>()->*Accessor)()), const N*>
 struct ConstRefConverter {
   static void ManagedToNative(const clr::Ref<M>& m, const N** out, const ArgDescriptor* d) {
     if (!referenceRule(isNullManaged(m), out, d, Self::kName, Self::kSite)) return;
@@ -102,8 +102,10 @@ struct OwnedDirect {
     // The owner lets go only once the proxy holds the object, so nothing is lost if making the
     // proxy fails.
     N* p = owner.get();
-    if constexpr (OneArgument) out = clr::gcnew<M>(p);
-    else out = clr::gcnew<M>(p, true);
+    if constexpr (OneArgument)
+      out = clr::gcnew<M>(p);
+    else
+      out = clr::gcnew<M>(p, true);
     (void)owner.relinquish();
   }
 };

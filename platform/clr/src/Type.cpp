@@ -5,12 +5,14 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <exception>
 #include <deque>
 #include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 
 namespace clr {
 namespace {
@@ -214,10 +216,12 @@ Ref<Object> Activator::CreateInstance(const Ref<Type>& type, const std::vector<R
   detail::ConstructorInvoker invoke = type->bindConstructor(args);
   try {
     return invoke(args.data());
-  } catch (abi::__forced_unwind&) {
-    throw;
   } catch (...) {
-    throw TargetInvocationException(std::current_exception());
+    // A foreign exception (the forced unwind of thread cancellation) has no exception_ptr and
+    // must go on unwrapped.
+    std::exception_ptr failure = std::current_exception();
+    if (!failure) throw;
+    throw TargetInvocationException(std::move(failure));
   }
 }
 

@@ -5,8 +5,6 @@
 
 #include <clr/IDisposable.h>
 
-#include <cxxabi.h>
-
 #include <exception>
 #include <type_traits>
 #include <utility>
@@ -70,9 +68,10 @@ class EnumerationIterator {
     }
     try {
       e->Dispose();
-    } catch (abi::__forced_unwind&) {
-      throw;
     } catch (...) {
+      // A foreign exception (the forced unwind of thread cancellation) has no exception_ptr and
+      // must go on; naming abi::__forced_unwind would bind a reference to null.
+      if (!std::current_exception()) throw;
     }
   }
 

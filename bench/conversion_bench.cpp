@@ -1,0 +1,176 @@
+// The conversion framework against the plain code it replaces, in one run: a list of 100 000
+// id proxies to a native id array against reading the same ids into a reserved vector; a native
+// id array to a new list of id proxies against allocating as many id proxies; one double and one
+// enumeration converted against a plain copy. Each benchmark is repeated; the run ends with the
+// ratios of the medians.
+
+#include "runtime/Conversion.h"
+
+#include "Source/APIElementIdProxyTypeConverter.h"
+
+#include <basekitapi/ElementIdProxy.h>
+#include <clr/List.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Quandrel::Zarpo::Proxy::ManagedProxyToNativeOption;
+using Quandrel::Zarpo::Proxy::DB::ElementIdProxy;
+
+constexpr int32_t kCount = 100000;
+
+const corebrix::ArgDescriptor kDescriptor("Quandrel::Zarpo::Proxy::DB::Bench::Member",
+                                          "bench/conversion_bench.cpp", 1, "elementIds",
+                                          ManagedProxyToNativeOption::NullNotAllowed);
+
+clr::Ref<clr::IList<ElementIdProxy>> makeList() {
+  auto list = clr::gcnew<clr::List<ElementIdProxy>>(kCount);
+  for (int64_t i = 0; i < kCount; ++i) list->Add(clr::gcnew<ElementIdProxy>(i * 3 + 1));
+  return list;
+}
+
+void ListToArr(benchmark::State& state) {
+  const auto list = makeList();
+  for (auto _ : state) {
+    Arr<ElementId> ids;
+    InternalAPITypeConverter::ManagedToNative(list, &ids, &kDescriptor);
+    benchmark::DoNotOptimize(ids.begin());
+  }
+}
+
+void ListToVector(benchmark::State& state) {
+  const auto list = makeList();
+  const auto& items = *list.as<clr::List<ElementIdProxy>>();
+  for (auto _ : state) {
+    std::vector<int64_t> ids;
+    ids.reserve(static_cast<size_t>(items.get_Count()));
+    const clr::Ref<ElementIdProxy>* p = items.data();
+    for (size_t i = 0, n = items.size(); i < n; ++i) ids.push_back(ElementIdProxy::get_Value(p[i]));
+    benchmark::DoNotOptimize(ids.data());
+  }
+}
+
+Arr<ElementId> makeArr() {
+  Arr<ElementId> ids;
+  ids.reserve(kCount, ArrImpl::kExact);
+  for (int64_t i = 0; i < kCount; ++i) ids.appendOne(ElementId(i * 3 + 1), ArrImpl::kExact);
+  return ids;
+}
+
+void ArrToList(benchmark::State& state) {
+  const Arr<ElementId> ids = makeArr();
+  for (auto _ : state) {
+    clr::Ref<clr::IList<ElementIdProxy>> list;
+    InternalAPITypeConverter::NativeToManaged(ids, list);
+    benchmark::DoNotOptimize(list.get());
+  }
+}
+
+void AllocateProxies(benchmark::State& state) {
+  const Arr<ElementId> ids = makeArr();
+  for (auto _ : state) {
+    std::vector<clr::Ref<ElementIdProxy>> proxies;
+    proxies.reserve(kCount);
+    for (const ElementId& id : ids) proxies.push_back(clr::gcnew<ElementIdProxy>(id));
+    benchmark::DoNotOptimize(proxies.data());
+  }
+}
+
+enum class ShadeProxy : int32_t { Light, Dark };
+struct Shade {
+  enum Enum : int32_t { Light, Dark };
+};
+
+void DoubleConvert(benchmark::State& state) {
+  double in = 2.5, out = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(in);
+    InternalAPITypeConverter::ManagedToNative(in, &out, &kDescriptor);
+    benchmark::DoNotOptimize(out);
+  }
+}
+void DoubleCopy(benchmark::State& state) {
+  double in = 2.5, out = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(in);
+    out = in;
+    benchmark::DoNotOptimize(out);
+  }
+}
+void EnumConvert(benchmark::State& state) {
+  Shade::Enum in = Shade::Dark;
+  ShadeProxy out = ShadeProxy::Light;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(in);
+    InternalAPITypeConverter::NativeToManaged(in, out);
+    benchmark::DoNotOptimize(out);
+  }
+}
+void EnumCopy(benchmark::State& state) {
+  Shade::Enum in = Shade::Dark;
+  ShadeProxy out = ShadeProxy::Light;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(in);
+    out = static_cast<ShadeProxy>(static_cast<int32_t>(in));
+    benchmark::DoNotOptimize(out);
+  }
+}
+
+constexpr int kRepetitions = 9;
+BENCHMARK(ListToArr)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(ListToVector)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(ArrToList)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(AllocateProxies)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(DoubleConvert)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(DoubleCopy)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(EnumConvert)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(EnumCopy)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+
+// Prints as usual and keeps each benchmark's median time for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred)
+        m_median[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void printRatios() const {
+    auto ratio = [&](const char* what, const char* a, const char* b) {
+      auto ia = m_median.find(a), ib = m_median.find(b);
+      if (ia == m_median.end() || ib == m_median.end() || ib->second <= 0) return;
+      std::printf("%s: %.3f / %.3f = %.2f times (medians of %d)\n", what, ia->second, ib->second,
+                  ia->second / ib->second, kRepetitions);
+    };
+    ratio("IList<ElementIdProxy> to Arr<ElementId> vs reserved vector", "ListToArr", "ListToVector");
+    ratio("Arr<ElementId> to a list of id proxies vs allocating the proxies", "ArrToList", "AllocateProxies");
+    ratio("double converted vs copied", "DoubleConvert", "DoubleCopy");
+    ratio("enumeration converted vs copied", "EnumConvert", "EnumCopy");
+  }
+
+ private:
+  std::map<std::string, double> m_median;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.printRatios();
+  benchmark::Shutdown();
+  return 0;
+}
