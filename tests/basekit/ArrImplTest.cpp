@@ -262,6 +262,27 @@ TEST_P(ArrImplFailureTest, FailedCopyLeavesTheArrayUnchanged) {
   EXPECT_EQ(Tracked::live, liveBefore + 1);
 }
 
+// Appending into reserved room takes the fast path; a failing copy must leave it unchanged too.
+TEST_P(ArrImplFailureTest, FailedAppendLeavesTheArrayUnchanged) {
+  const bool withRoom = GetParam();
+  if (withRoom) ArrImpl::reserve(&arr, relocateOp, 10, kSize, ArrImpl::kExact);
+  for (int v : {0, 1, 2, 3}) append(&arr, v);
+  void* storage = arr;
+  std::vector<Tracked> src{Tracked(7), Tracked(8)};
+  const int liveBefore = Tracked::live;
+  Tracked::copiesBeforeFailure = 1;
+  EXPECT_THROW(ArrImpl::insert(&arr, nullptr, copyOp, relocateOp, src.data(), -1, 2, kSize, ArrImpl::kExact),
+               std::runtime_error);
+  Tracked::copiesBeforeFailure = -1;
+  EXPECT_EQ(arr, storage);
+  EXPECT_EQ(ArrImpl::count(arr), 4);
+  EXPECT_EQ(values(arr), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(Tracked::live, liveBefore);
+  // The same append then succeeds into the same room.
+  ArrImpl::insert(&arr, nullptr, copyOp, relocateOp, src.data(), -1, 2, kSize, ArrImpl::kExact);
+  EXPECT_EQ(values(arr), (std::vector<int>{0, 1, 2, 3, 7, 8}));
+}
+
 INSTANTIATE_TEST_SUITE_P(RoomOrGrowth, ArrImplFailureTest, ::testing::Bool());
 
 TEST_F(ArrImplTest, ExhaustedMemoryLeavesTheArrayUnchanged) {

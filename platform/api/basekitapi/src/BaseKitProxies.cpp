@@ -25,12 +25,6 @@ void throwDisposed(const char16_t* accessor, const char* nativeClass) {
 
 }  // namespace basekitapi_detail
 
-bool ElementIdProxy::op_Equality(const clr::Ref<ElementIdProxy>& a,
-                                 const clr::Ref<ElementIdProxy>& b) noexcept {
-  if (!a || !b) return !a && !b;
-  return a->m_id == b->m_id;
-}
-
 bool ElementIdProxy::Equals(const clr::Ref<clr::Object>& other) const {
   const auto* id = dynamic_cast<const ElementIdProxy*>(other.get());
   return id && id->m_id == m_id;

@@ -2,6 +2,7 @@
 
 #include <basekit/Allor.h>
 
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -21,6 +22,9 @@ struct Header {
   uint32_t flags;
 };
 static_assert(sizeof(Header) == 16);
+// ArrImpl::insert reads these inline.
+static_assert(offsetof(Header, count) == 0 && offsetof(Header, capacity) == 4 &&
+              offsetof(Header, elemSize) == 8);
 constexpr uint32_t kNotRelocatable = 1;
 
 Header* headerOf(const void* first) {
@@ -71,9 +75,9 @@ void constructNew(char* at, ArrDefaultOper defaultConstruct, ArrConstructOper co
 
 }  // namespace
 
-void* ArrImpl::insert(void** slot, ArrDefaultOper defaultConstruct, ArrConstructOper construct,
-                      ArrRelocateOper relocate, void* src, int32_t pos, int32_t count, int32_t elemSize,
-                      int32_t growthMode) {
+void* ArrImpl::insertGeneral(void** slot, ArrDefaultOper defaultConstruct, ArrConstructOper construct,
+                             ArrRelocateOper relocate, void* src, int32_t pos, int32_t count,
+                             int32_t elemSize, int32_t growthMode) {
   char* first = static_cast<char*>(*slot);
   const int32_t n = ArrImpl::count(first);
   if (pos == -1) pos = n;

@@ -18,7 +18,11 @@ class ElementIdProxy : public clr::Object {
   static int64_t get_Value(const clr::Ref<ElementIdProxy>& self) { return self->m_id.asInt64(); }
 
   // Two nulls are equal, a null and an id are not, two ids are equal when their values are.
-  static bool op_Equality(const clr::Ref<ElementIdProxy>& a, const clr::Ref<ElementIdProxy>& b) noexcept;
+  // Inline: it is the null test of every id a conversion reads.
+  static bool op_Equality(const clr::Ref<ElementIdProxy>& a, const clr::Ref<ElementIdProxy>& b) noexcept {
+    if (!a || !b) return !a && !b;
+    return a.get()->m_id == b.get()->m_id;
+  }
   friend bool operator==(const clr::Ref<ElementIdProxy>& a, const clr::Ref<ElementIdProxy>& b) noexcept {
     return op_Equality(a, b);
   }

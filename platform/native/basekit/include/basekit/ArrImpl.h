@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // Element operations, one set per element type (see Arr<T>).
 using ArrConstructOper = void (*)(void* dst, void* src, uint64_t count);  // copy or move into raw storage
@@ -23,9 +24,31 @@ class ArrImpl {
   // Inserts `count` elements at `pos` (-1 appends). With `construct` null the new elements are
   // default-constructed with `defaultConstruct` (or left as zero bytes when that is null too);
   // otherwise `construct` copies or moves `count` elements from `src`. Returns the first new element.
+  // An append into reserved room (how conversions fill an array element by element) is done here,
+  // inline, so that a caller's own element operation can be inlined with it: nothing moves and
+  // nothing is allocated. Only arguments that the general path accepts without a report take it.
   static void* insert(void** slot, ArrDefaultOper defaultConstruct, ArrConstructOper construct,
                       ArrRelocateOper relocate, void* src, int32_t pos, int32_t count, int32_t elemSize,
-                      int32_t growthMode);
+                      int32_t growthMode) {
+    char* first = static_cast<char*>(*slot);
+    if (first) [[likely]] {
+      const int32_t n = headerField(first, kCountOffset);
+      if ((pos == -1 || pos == n) && count > 0 && count <= headerField(first, kCapacityOffset) - n &&
+          elemSize == headerField(first, kElemSizeOffset) && (src || !construct) && growthMode >= kDouble &&
+          growthMode <= kExact) [[likely]] {
+        char* at = first + size_t(n) * size_t(elemSize);
+        if (construct)
+          construct(at, src, uint64_t(count));
+        else if (defaultConstruct)
+          defaultConstruct(at, uint64_t(count));
+        else
+          std::memset(at, 0, size_t(count) * size_t(elemSize));
+        headerField(first, kCountOffset) = n + count;
+        return at;
+      }
+    }
+    return insertGeneral(slot, defaultConstruct, construct, relocate, src, pos, count, elemSize, growthMode);
+  }
   // Destroys `count` elements from `pos` (-1: the last `count`) and closes the gap.
   static void remove(void** slot, ArrDestructOper destroy, ArrRelocateOper relocate, int32_t pos,
                      int32_t count);
@@ -51,4 +74,15 @@ class ArrImpl {
   // Marks existing storage as not relocatable (or relocatable again), so tests can reach the
   // checks of callers that must not move such storage; nothing for null storage.
   static void setRelocatable(void* first, bool relocatable);
+
+ private:
+  // The header fields the inline append reads, as byte offsets before the first element.
+  static constexpr int kCountOffset = 16, kCapacityOffset = 12, kElemSizeOffset = 8;
+  static int32_t& headerField(char* first, int offset) noexcept {
+    return *reinterpret_cast<int32_t*>(first - offset);
+  }
+  // Every other insertion, and any argument that needs a report.
+  static void* insertGeneral(void** slot, ArrDefaultOper defaultConstruct, ArrConstructOper construct,
+                             ArrRelocateOper relocate, void* src, int32_t pos, int32_t count,
+                             int32_t elemSize, int32_t growthMode);
 };
