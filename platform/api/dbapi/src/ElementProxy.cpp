@@ -41,16 +41,7 @@ void ElementProxy::Dispose(bool disposing) {
   if (!disposing) clr::Object::Finalize();
 }
 
-Element* ElementProxy::getNativeObjectAsElement() const {
-  ReferenceableClass* target = m_element.ptr();
-  if (!target) throwElementGone(__LINE__);
-  // Only elements are ever linked here, so the record's target is the Element part's base.
-  return static_cast<Element*>(target);
-}
-
-Element* ElementProxy::getElement() const {
-  return getNativeObjectAsElement();
-}
+void ElementProxy::raiseElementGone() { throwElementGone(__LINE__); }
 
 clr::Ref<ElementIdProxy> ElementProxy::get_Id(const clr::Ref<ElementProxy>& self) {
   return clr::gcnew<ElementIdProxy>(self->getNativeObjectAsElement()->getId());

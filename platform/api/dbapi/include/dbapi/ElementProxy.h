@@ -8,9 +8,9 @@
 #include <basekit/Referenceable.h>
 #include <basekit/Values.h>
 #include <clr/IDisposable.h>
+#include <zarpodb/Element.h>
 
 class ADocument;
-class Element;
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
@@ -27,8 +27,15 @@ class ElementProxy : public clr::IDisposable {
   void Finalize() override;
 
   // The watched element; InvalidObjectExceptionProxy once it was deleted or never existed.
-  Element* getElement() const;
-  Element* getNativeObjectAsElement() const;
+  // Inline: every element member reaches its object through it.
+  Element* getElement() const { return getNativeObjectAsElement(); }
+  Element* getNativeObjectAsElement() const {
+    ReferenceableClass* target = m_element.ptr();
+    if (!target) [[unlikely]]
+      raiseElementGone();
+    // Only elements are ever linked here, so the record's target is the Element part's base.
+    return static_cast<Element*>(target);
+  }
 
   // A new id proxy holding a copy of the element's id.
   static clr::Ref<ElementIdProxy> get_Id(const clr::Ref<ElementProxy>& self);
@@ -40,6 +47,8 @@ class ElementProxy : public clr::IDisposable {
   virtual void Dispose(bool disposing);
 
  private:
+  [[noreturn, gnu::cold]] static void raiseElementGone();
+
   ProxyLink m_element;
 };
 
