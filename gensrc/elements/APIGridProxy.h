@@ -10,6 +10,11 @@
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
+class ArcProxy;
+class DocumentProxy;
+class LineProxy;
+class OutlineProxy;
+
 class GridProxy : public corebrix::DerivedProxy<GridProxy, DatumPlaneProxy> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::GridProxy";
@@ -18,8 +23,17 @@ class GridProxy : public corebrix::DerivedProxy<GridProxy, DatumPlaneProxy> {
   GridProxy(Grid* object, bool owned) : DerivedProxy(object, owned) {}
   explicit GridProxy(Grid* object) : DerivedProxy(object) {}
 
-  // Null when the object is of another class.
-  Grid* getNativeObjectAsGrid() const { return corebrix::downcast<Grid*>(getNativeObjectAsDatumPlane()); }
+  // Null when the object is of another class. The same as casting getNativeObjectAsDatumPlane(), since
+  // Grid derives from DatumPlane, in one test of the run-time class instead of two.
+  Grid* getNativeObjectAsGrid() const { return corebrix::downcast<Grid*>(getNativeObjectAsElement()); }
+
+  static bool get_IsCurved(const clr::Ref<GridProxy>& self);
+  // The new grid belongs to the document; the proxy borrows it.
+  static clr::Ref<GridProxy> Create(const clr::Ref<DocumentProxy>& document, const clr::Ref<LineProxy>& line);
+  static clr::Ref<GridProxy> Create(const clr::Ref<DocumentProxy>& document, const clr::Ref<ArcProxy>& arc);
+  static void SetVerticalExtents(const clr::Ref<GridProxy>& self, double bottom, double top);
+  // A copy of the extents that the returned proxy owns.
+  static clr::Ref<OutlineProxy> GetExtents(const clr::Ref<GridProxy>& self);
 };
 
 clr::Ref<clr::Object> GridProxy_Grid_Creator(void* native, bool owned);

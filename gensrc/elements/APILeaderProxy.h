@@ -2,6 +2,7 @@
 // The leader at one end of a datum plane in a view. Datum planes hand leaders out as new objects
 // the proxy owns; a proxy made over a leader the database keeps watches it.
 
+#include <basekitapi/XYZProxy.h>
 #include <clr/Object.h>
 #include <corebrixdb/Datums.h>
 
@@ -28,6 +29,14 @@ class LeaderProxy
   explicit LeaderProxy(Leader* object);
 
   Leader* getNativeObjectAsLeader();
+
+  static clr::Ref<XYZProxy> get_End(const clr::Ref<LeaderProxy>& self);
+  static void set_End(const clr::Ref<LeaderProxy>& self, const clr::Ref<XYZProxy>& xyz);
+  static clr::Ref<XYZProxy> get_Elbow(const clr::Ref<LeaderProxy>& self);
+  static void set_Elbow(const clr::Ref<LeaderProxy>& self, const clr::Ref<XYZProxy>& xyz);
+  static clr::Ref<XYZProxy> get_Anchor(const clr::Ref<LeaderProxy>& self);
+  static LeaderShapeProxy get_LeaderShape(const clr::Ref<LeaderProxy>& self);
+  // get_IsValidObject comes with the weak-or-owned base and runs without the frame.
 };
 
 clr::Ref<clr::Object> LeaderProxy_Leader_Creator(void* native, bool owned);

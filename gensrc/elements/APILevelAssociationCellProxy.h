@@ -9,6 +9,9 @@
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
+class ElementIdProxy;
+class ElementProxy;
+
 class LevelAssociationDataProxy
     : public corebrix::WeakOrOwnedProxy<LevelAssociationDataProxy, LevelAssociationCell,
                                         "Quandrel::Zarpo::Proxy::DB::LevelAssociationDataProxy"> {
@@ -20,6 +23,17 @@ class LevelAssociationDataProxy
   explicit LevelAssociationDataProxy(LevelAssociationCell* object);
 
   LevelAssociationCell* getNativeObjectAsLevelAssociationCell();
+
+  // get_IsValidObject (no call frame) comes from the base.
+  static clr::Ref<ElementIdProxy> GetAssociatedLevel(const clr::Ref<LevelAssociationDataProxy>& self);
+  // A non-zero native code fails with InvalidOperationExceptionProxy.
+  static void SetAssociatedLevel(const clr::Ref<LevelAssociationDataProxy>& self,
+                                 const clr::Ref<ElementIdProxy>& levelId);
+  static double GetLevelOffset(const clr::Ref<LevelAssociationDataProxy>& self);
+  // A non-zero native code fails with InvalidOperationExceptionProxy.
+  static void SetLevelOffset(const clr::Ref<LevelAssociationDataProxy>& self, double offset);
+  // A proxy watching the element's cell; null when the element has none.
+  static clr::Ref<LevelAssociationDataProxy> GetLevelAssociationData(const clr::Ref<ElementProxy>& element);
 };
 
 clr::Ref<clr::Object> LevelAssociationDataProxy_LevelAssociationCell_Creator(void* native, bool owned);

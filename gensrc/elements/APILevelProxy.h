@@ -10,6 +10,10 @@
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
+class DocumentProxy;
+class ElementIdProxy;
+class ReferenceProxy;
+
 class LevelProxy : public corebrix::DerivedProxy<LevelProxy, DatumPlaneProxy> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::LevelProxy";
@@ -18,8 +22,25 @@ class LevelProxy : public corebrix::DerivedProxy<LevelProxy, DatumPlaneProxy> {
   LevelProxy(Level* object, bool owned) : DerivedProxy(object, owned) {}
   explicit LevelProxy(Level* object) : DerivedProxy(object) {}
 
-  // Null when the object is of another class.
-  Level* getNativeObjectAsLevel() const { return corebrix::downcast<Level*>(getNativeObjectAsDatumPlane()); }
+  // Null when the object is of another class. The same as casting getNativeObjectAsDatumPlane(), since
+  // Level derives from DatumPlane, in one test of the run-time class instead of two.
+  Level* getNativeObjectAsLevel() const { return corebrix::downcast<Level*>(getNativeObjectAsElement()); }
+
+  // The relative elevation; ProjectElevation is the one above the project base point.
+  static double get_Elevation(const clr::Ref<LevelProxy>& self);
+  static void set_Elevation(const clr::Ref<LevelProxy>& self, double elevation);
+  static double get_ProjectElevation(const clr::Ref<LevelProxy>& self);
+
+  // The new level belongs to the document; the proxy borrows it.
+  static clr::Ref<LevelProxy> Create(const clr::Ref<DocumentProxy>& document, double elevation);
+  // A new reference that the returned proxy owns; null when there is none.
+  static clr::Ref<ReferenceProxy> GetPlaneReference(const clr::Ref<LevelProxy>& self);
+  static clr::Ref<ElementIdProxy> GetNearestLevelId(const clr::Ref<DocumentProxy>& document,
+                                                    double elevation);
+  // offset receives what the native call writes: elevation minus the nearest level's elevation.
+  static clr::Ref<ElementIdProxy> GetNearestLevelId(const clr::Ref<DocumentProxy>& document, double elevation,
+                                                    double& offset);
+  static clr::Ref<ElementIdProxy> FindAssociatedPlanViewId(const clr::Ref<LevelProxy>& self);
 };
 
 clr::Ref<clr::Object> LevelProxy_Level_Creator(void* native, bool owned);

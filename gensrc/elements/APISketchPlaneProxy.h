@@ -1,9 +1,13 @@
 #pragma once
 // Sketch planes; other proxies lend theirs to native code through getNativeObjectAsSketchPlane().
 
+#include <basekitapi/ElementIdProxy.h>
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
+#include <dbapi/DocumentProxy.h>
 #include <dbapi/ElementProxy.h>
+#include <geomkitapi/PlaneProxy.h>
+#include <geomkitapi/ReferenceProxy.h>
 
 #include "runtime/NativeInlines.h"
 #include "runtime/OwnedValueProxy.h"
@@ -31,6 +35,19 @@ class SketchPlaneProxy : public corebrix::DerivedProxy<SketchPlaneProxy, Element
   SketchPlane* getNativeObjectAsSketchPlane() const {
     return corebrix::downcast<SketchPlane*>(getNativeObjectAsElement());
   }
+
+  static bool get_IsSuitableForModelElements(const clr::Ref<SketchPlaneProxy>& self);
+  // A new sketch plane of the document, borrowed from it; null when none was made.
+  static clr::Ref<SketchPlaneProxy> Create(const clr::Ref<DocumentProxy>& document,
+                                           const clr::Ref<PlaneProxy>& plane);
+  static clr::Ref<SketchPlaneProxy> Create(const clr::Ref<DocumentProxy>& document,
+                                           const clr::Ref<ReferenceProxy>& planarFaceReference);
+  static clr::Ref<SketchPlaneProxy> Create(const clr::Ref<DocumentProxy>& document,
+                                           const clr::Ref<ElementIdProxy>& datumId);
+  // A plane of its own, owned by the returned proxy.
+  static clr::Ref<PlaneProxy> GetPlane(const clr::Ref<SketchPlaneProxy>& self);
+  // Null while the sketch plane is in no document.
+  static clr::Ref<ReferenceProxy> GetPlaneReference(const clr::Ref<SketchPlaneProxy>& self);
 };
 
 clr::Ref<clr::Object> SketchPlaneProxy_SketchPlane_Creator(void* native, bool owned);

@@ -1,9 +1,13 @@
 #pragma once
 // Sketches: the sketch-base proxy holds the element.
 
+#include <basekitapi/ElementIdProxy.h>
+#include <clr/ICollection.h>
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
 #include <dbapi/SketchBaseProxy.h>
+
+#include "gensrc/elements/APISketchPlaneProxy.h"
 
 #include "runtime/NativeInlines.h"
 #include "runtime/OwnedValueProxy.h"
@@ -22,6 +26,12 @@ class SketchProxy : public corebrix::DerivedProxy<SketchProxy, SketchBaseProxy> 
   Sketch* getNativeObjectAsSketch() const {
     return corebrix::downcast<Sketch*>(getNativeObjectAsSketchBase());
   }
+
+  // Borrowed from the document; null when the sketch has no sketch plane.
+  static clr::Ref<SketchPlaneProxy> get_SketchPlane(const clr::Ref<SketchProxy>& self);
+  static clr::Ref<ElementIdProxy> get_OwnerId(const clr::Ref<SketchProxy>& self);
+  // A new list, in the sketch's order.
+  static clr::Ref<clr::IList<ElementIdProxy>> GetAllElements(const clr::Ref<SketchProxy>& self);
 };
 
 clr::Ref<clr::Object> SketchProxy_Sketch_Creator(void* native, bool owned);
