@@ -1,151 +1,217 @@
-// A short tour of the managed runtime that every proxy stands on: handles, disposal, the
-// finalizer thread, strings and managed exceptions. Each section prints what it shows.
+// A short tour of the proxy layer: an application with one document, levels, grids and a
+// reference plane made and read through their proxies, a leader added and edited, a native
+// failure arriving as an exception proxy, and the two ways an owned native object is released.
+// Each section prints what it shows.
 
-#include <clr/Exception.h>
 #include <clr/GC.h>
-#include <clr/IDisposable.h>
-#include <clr/Object.h>
 #include <clr/String.h>
+#include <corebrixdb/Datums.h>
+#include <corebrixdb/Views.h>
+#include <foundation/ExceptionProxy.h>
+#include <geomkit/Geometry.h>
+#include <zarpodb/ADocument.h>
+#include <zarpodb/FaultInjection.h>
+#include <zarpodb/ZarpoApplication.h>
 
-#include <cstdint>
-#include <cstdio>
+#include "gensrc/elements/APIDatumPlaneProxy.h"
+#include "gensrc/elements/APIGridProxy.h"
+#include "gensrc/elements/APILeaderProxy.h"
+#include "gensrc/elements/APILevelProxy.h"
+#include "gensrc/elements/APIReferencePlaneProxy.h"
+#include "inc/APIADocumentProxyTypeConverter.h"
+#include "inc/APIDBViewProxyTypeConverter.h"
+#include "runtime/ConverterKinds.h"
+
+#include <geomkitapi/LineProxy.h>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <exception>
+#include <iomanip>
+#include <sstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
-#include <utility>
+#include <typeinfo>
 
 namespace {
 
-const std::thread::id g_mainThread = std::this_thread::get_id();
+using namespace Quandrel::Zarpo::Proxy::DB;
+using clr::Ref;
+using Quandrel::Zarpo::Proxy::ExceptionProxy;
 
 void heading(std::string_view title) {
   std::cout << "\n== " << title << " ==\n";
 }
 
-const char* currentThread() {
-  if (clr::GC::IsFinalizerThread()) return "the finalizer thread";
-  return std::this_thread::get_id() == g_mainThread ? "the main thread" : "another thread";
+std::string text(const Ref<XYZProxy>& p) {
+  std::ostringstream out;
+  out << std::fixed << std::setprecision(2) << "(" << XYZProxy::get_X(p) << ", " << XYZProxy::get_Y(p) << ", "
+      << XYZProxy::get_Z(p) << ")";
+  return out.str();
 }
 
-class Wall : public clr::Object {
- public:
-  explicit Wall(std::string name) : m_name(std::move(name)) {}
-  const std::string& name() const { return m_name; }
+std::string className(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                              std::free);
+  return status == 0 ? name.get() : type.name();
+}
 
- private:
-  std::string m_name;
+// What the tour keeps between its sections.
+struct Tour {
+  std::unique_ptr<ZarpoApplication> app;
+  ADocument* doc = nullptr;
+  Ref<DocumentProxy> document;
+  Ref<ViewProxy> plan;
+  Ref<LevelProxy> ground;
+  Ref<GridProxy> gridA;
+  Ref<ReferencePlaneProxy> centreLine;
 };
 
-// Holds something that must be released exactly once, by whichever comes first: Dispose on the
-// owner's thread, or the finalizer when the owner forgot.
-class Resource : public clr::IDisposable {
- public:
-  explicit Resource(std::string name) : m_name(std::move(name)) {}
-  ~Resource() override { std::cout << "  " << m_name << ": memory freed on " << currentThread() << "\n"; }
+void startApplication(Tour& t) {
+  heading("An application and a document");
+  t.app = ZarpoApplication::create();
+  t.doc = t.app->newDocument(AString(L"Tour"));
+  DBViewPlan* plan = t.doc->create<DBViewPlan>(AString(L"Level 0 plan"));
+  // Native objects come back as proxies through their converters, as member results do.
+  InternalAPITypeConverter::NativeToManaged(t.doc, t.document);
+  InternalAPITypeConverter::NativeToManaged(static_cast<DBView*>(plan), t.plan);
+  std::cout << "  started the application and opened the document \"Tour\" with one plan view\n";
+  std::cout << "  the plan view came back as a " << className(typeid(*t.plan)) << "\n";
+}
 
-  void Dispose() override {
-    Dispose(true);
-    clr::GC::SuppressFinalize(this);
+void levels(Tour& t) {
+  heading("Levels");
+  t.ground = LevelProxy::Create(t.document, 0.0);
+  Ref<LevelProxy> first = LevelProxy::Create(t.document, 4.0);
+  std::cout << "  LevelProxy::Create made two levels; the document owns them, the proxies borrow them\n";
+  for (const auto& level : {t.ground, first}) {
+    std::cout << "  " << clr::String::FromWide(level->getNativeObjectAsLevel()->getName().astr())->ToUtf8()
+              << ": elevation " << LevelProxy::get_Elevation(level) << ", project elevation "
+              << LevelProxy::get_ProjectElevation(level) << "\n";
   }
-  void Finalize() override { Dispose(false); }
-
- protected:
-  virtual void Dispose(bool disposing) {
-    if (m_released) return;
-    m_released = true;
-    std::cout << "  " << m_name << ": released by " << (disposing ? "Dispose()" : "Finalize()") << " on "
-              << currentThread() << "\n";
-  }
-
- private:
-  std::string m_name;
-  bool m_released = false;
-};
-
-void showHandles() {
-  heading("Managed objects and handles");
-  clr::Ref<Wall> wall = clr::gcnew<Wall>("Wall A");
-  clr::Ref<Wall> sameWall = wall;
-  clr::Ref<Wall> twin = clr::gcnew<Wall>("Wall A");
-  clr::Ref<clr::Object> asObject = wall;
-
-  std::cout << std::boolalpha;
-  std::cout << "  made \"" << wall->name() << "\" with clr::gcnew\n";
-  std::cout << "  a copy of the handle is the same object:          " << (sameWall == wall) << "\n";
-  std::cout << "  a second Wall of that name is a different object: " << (twin != wall) << "\n";
-  std::cout << "  the handle as clr::Object is still the same:      " << (asObject == wall) << "\n";
-  std::cout << "  it is an instance of Wall:                        " << asObject.is<Wall>() << "\n";
-  std::cout << "  it is an instance of clr::IDisposable:            " << asObject.is<clr::IDisposable>()
+  LevelProxy::set_Elevation(first, 4.5);
+  std::cout << "  after set_Elevation(4.5) the upper level reads " << LevelProxy::get_Elevation(first)
             << "\n";
 }
 
-void showDisposal() {
-  heading("Dispose() releases at once");
-  const uint64_t finalizedBefore = clr::GC::FinalizedCount();
-  {
-    clr::Ref<Resource> resource = clr::gcnew<Resource>("disposed resource");
-    clr::Ref<clr::IDisposable> disposable = resource;
-    disposable->Dispose();
-    std::cout << "  the last handle goes away now\n";
-  }
-  std::cout << "  objects the finalizer had to take meanwhile: "
-            << clr::GC::FinalizedCount() - finalizedBefore << "\n";
+void grids(Tour& t) {
+  heading("Grids");
+  // The line proxy owns its native line; Grid::create copies it.
+  Ref<LineProxy> line = clr::gcnew<LineProxy>(new GLine(XYZ(0, 0, 0), XYZ(20, 0, 0)), true);
+  t.gridA = GridProxy::Create(t.document, line);
+  line->Dispose();
+  std::cout << "  GridProxy::Create made a grid along (0, 0, 0) to (20, 0, 0); it is curved: "
+            << std::boolalpha << GridProxy::get_IsCurved(t.gridA) << "\n";
 }
 
-void showFinalizer() {
-  heading("An object left to the finalizer thread");
+void referencePlane(Tour& t) {
+  heading("A reference plane");
+  // No proxy member creates reference planes: this one is made natively and wrapped the way a
+  // converter wraps a native result, through the runtime map.
+  RefPlane* native = t.doc->create<RefPlane>(XYZ(10, -5, 0), XYZ(10, 5, 0));
+  corebrix::BorrowedThroughMap<RefPlane, ReferencePlaneProxy>::NativeToManaged(native, t.centreLine);
+  std::cout << "  no proxy creates a reference plane, so the tour made one natively and wrapped it\n";
+  std::cout << "  through the runtime map: a " << className(typeid(*t.centreLine)) << "\n";
+  std::cout << "  bubble end " << text(ReferencePlaneProxy::get_BubbleEnd(t.centreLine)) << ", free end "
+            << text(ReferencePlaneProxy::get_FreeEnd(t.centreLine)) << "\n";
+  std::cout << "  direction " << text(ReferencePlaneProxy::get_Direction(t.centreLine)) << ", normal "
+            << text(ReferencePlaneProxy::get_Normal(t.centreLine)) << "\n";
+  ReferencePlaneProxy::Flip(t.centreLine);
+  std::cout << "  after Flip() the normal is " << text(ReferencePlaneProxy::get_Normal(t.centreLine)) << "\n";
+}
+
+void leaders(Tour& t) {
+  heading("A leader, owned by its proxy");
+  const int32_t before = Leader::liveCount();
+  Ref<LeaderProxy> leader = DatumPlaneProxy::AddLeader(t.gridA, DatumEndsProxy::End0, t.plan);
+  std::cout << "  AddLeader gave the grid a leader at its start in the plan view; the proxy owns a copy\n";
+  std::cout << "  anchor " << text(LeaderProxy::get_Anchor(leader)) << ", elbow "
+            << text(LeaderProxy::get_Elbow(leader)) << ", end " << text(LeaderProxy::get_End(leader)) << "\n";
+  LeaderProxy::set_End(leader, clr::gcnew<XYZProxy>(3.0, 2.0, 0.0));
+  std::cout << "  after set_End the end reads " << text(LeaderProxy::get_End(leader)) << "\n";
+  DatumPlaneProxy::SetLeader(t.gridA, DatumEndsProxy::End0, t.plan, leader);
+  std::cout << "  SetLeader lent it back to the grid, which now keeps that end point\n";
+
+  std::cout << "  native leaders alive: " << Leader::liveCount() - before
+            << " (the grid's own and the proxy's copy)\n";
+  leader->Dispose();
+  std::cout << "  Dispose() freed the proxy's copy at once; leaders alive: " << Leader::liveCount() - before
+            << "\n";
+  try {
+    LeaderProxy::get_End(leader);
+  } catch (const ExceptionProxy& e) {
+    std::cout << "  reading it afterwards fails: " << e.get_Message()->ToUtf8() << "\n";
+  }
+}
+
+void nativeFailure(Tour& t) {
+  heading("A native failure arrives as an exception proxy");
+  FaultInjector::armApplicationException("Level::getRelativeElevation", L"The level is being regenerated.");
+  std::cout << "  the native Level::getRelativeElevation is made to throw an ApplicationException once\n";
+  try {
+    LevelProxy::get_Elevation(t.ground);
+  } catch (const ExceptionProxy& e) {
+    std::cout << "  caught " << className(typeid(e)) << ", carrying the native throw site (here, where the\n"
+              << "  fault was armed):\n";
+    std::cout << "    message:  " << e.get_Message()->ToUtf8() << "\n";
+    std::cout << "    file:     " << e.get_FunctionId()->get_File()->ToUtf8() << "\n";
+    std::cout << "    line:     " << e.get_FunctionId()->get_Line() << "\n";
+    std::cout << "    function: " << e.get_FunctionId()->get_Function()->ToUtf8() << "\n";
+  }
+  try {
+    LevelProxy::get_Elevation(Ref<LevelProxy>());
+  } catch (const Quandrel::Zarpo::Proxy::ArgumentNullExceptionProxy& e) {
+    std::cout << "  a null handle is reported by the member itself: " << className(typeid(e)) << " naming \""
+              << e.get_ArgName()->ToUtf8() << "\",\n    from " << e.get_FunctionId()->get_Function()->ToUtf8()
+              << "\n";
+  }
+}
+
+void hospice(Tour& t) {
+  heading("An owned object left to the finalizer");
+  DiscardedObjectsHospice& hospice = t.app->getDiscardedObjectsHospice();
   {
-    clr::Ref<Resource> forgotten = clr::gcnew<Resource>("forgotten resource");
-    std::cout << "  the last handle goes away without Dispose()\n";
+    Ref<LeaderProxy> copy = DatumPlaneProxy::GetLeader(t.gridA, DatumEndsProxy::End0, t.plan);
+    std::cout << "  GetLeader handed out another copy, end " << text(LeaderProxy::get_End(copy)) << "\n";
+    std::cout << "  its last handle goes away without Dispose()\n";
   }
   clr::GC::WaitForPendingFinalizers();
-  std::cout << "  clr::GC::WaitForPendingFinalizers() returned on " << currentThread() << "\n";
+  std::cout << "  the finalizer thread handed its leader to the application's hospice: "
+            << hospice.getLiveEntryCount() << " entry waiting\n";
+  const int32_t destroyed = hospice.destroyDiscardedObjects();
+  std::cout << "  the application drained the hospice: " << destroyed << " destroyed, "
+            << hospice.getLiveEntryCount() << " left\n";
 }
 
-void showStrings() {
-  heading("Strings are UTF-16");
-  // U+1F3D7 BUILDING CONSTRUCTION lies outside the Basic Multilingual Plane.
-  const std::string utf8 = "Level \xF0\x9F\x8F\x97";
-  clr::Ref<clr::String> text = clr::String::FromUtf8(utf8);
-
-  std::cout << "  \"" << text << "\" has " << text->get_Length() << " UTF-16 code units:";
-  for (char16_t unit : text->view()) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, " %04X", static_cast<unsigned>(unit));
-    std::cout << hex;
-  }
-  std::cout << "\n";
-
-  const std::wstring wide = text->ToWide();
-  std::cout << "  as a wide string it has " << wide.size() << " characters (wchar_t is UTF-32 here)\n";
-  clr::Ref<clr::String> back = clr::String::FromWide(wide);
-  std::cout << "  back from the wide string it equals the original: " << (back == text) << "\n";
-  std::cout << "  and its UTF-8 form is unchanged:                  " << (back->ToUtf8() == utf8) << "\n";
-  std::cout << "  a null string and an empty one differ:            "
-            << !(clr::Ref<clr::String>() == clr::String::Empty()) << "\n";
-}
-
-void showExceptions() {
-  heading("Managed exceptions");
-  clr::Ref<Wall> nothing;
-  try {
-    std::cout << "  calling through a null handle...\n";
-    std::cout << nothing->name() << "\n";
-  } catch (const clr::NullReferenceException& e) {
-    std::cout << "  caught clr::NullReferenceException: " << e.get_Message() << "\n";
-  }
+void finish(Tour& t) {
+  heading("The end");
+  std::unique_ptr<ZarpoApplication> app = std::move(t.app);
+  t = Tour();
+  clr::GC::WaitForPendingFinalizers();
+  app.reset();
+  std::cout << "  dropped the proxies, waited for pending finalizers, then closed the application\n";
 }
 
 }  // namespace
 
 int main() {
+  Tour tour;
   try {
-    showHandles();
-    showDisposal();
-    showFinalizer();
-    showStrings();
-    showExceptions();
+    startApplication(tour);
+    levels(tour);
+    grids(tour);
+    referencePlane(tour);
+    leaders(tour);
+    nativeFailure(tour);
+    hospice(tour);
+    finish(tour);
+  } catch (const ExceptionProxy& e) {
+    std::cerr << "example: unexpected " << className(typeid(e)) << ": " << e.get_Message()->ToUtf8() << "\n";
+    return 1;
   } catch (const std::exception& e) {
     std::cerr << "example: unexpected exception: " << e.what() << "\n";
     return 1;
