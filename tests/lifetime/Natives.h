@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 // Native classes that proxies own or watch in these tests, one per way of deleting a T. Each
 // counts its constructions, destructions and class-specific deallocations, so "deleted exactly
 // once, the right way" is checked, not assumed. Destructions may run on the finalizer thread.
@@ -80,6 +81,7 @@ class ClassDeallocNative {
   static inline Tally tally;
   ClassDeallocNative() { tally.constructed.fetch_add(1, std::memory_order_relaxed); }
   ~ClassDeallocNative() { tally.noteDestroyed(); }
+  static void* operator new(std::size_t size) { return ::operator new(size); }
   static void operator delete(void* p) noexcept {
     tally.noteDeallocated();
     ::operator delete(p);
@@ -102,6 +104,7 @@ class DeallocOnlyNative {
   explicit DeallocOnlyNative(int32_t width = 0) : width(width) {
     tally.constructed.fetch_add(1, std::memory_order_relaxed);
   }
+  static void* operator new(std::size_t size) { return ::operator new(size); }
   static void operator delete(void* p) noexcept {
     tally.noteDeallocatedOnly();
     Journal::note("native deleted");
@@ -169,6 +172,7 @@ class WatchedLeader : public ReferenceableClass {
     tally.noteDestroyed();
     Journal::note("leader deleted");
   }
+  static void* operator new(std::size_t size) { return ::operator new(size); }
   static void operator delete(void* p) noexcept {
     tally.noteDeallocated();
     ::operator delete(p);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 // Dimensions, their styles and geometry options, tags, filled regions, revision clouds,
 // model text and the annotation value classes.
 
@@ -145,6 +146,7 @@ class DimensionEqualityLabelFormatting final : public AObject {
       : m_parameterId(parameterId), m_prefix(std::move(prefix)), m_suffix(std::move(suffix)) {}
   DimensionEqualityLabelFormatting(const DimensionEqualityLabelFormatting&) = default;
   ~DimensionEqualityLabelFormatting() override;
+  static void* operator new(std::size_t size) { return ::operator new(size); }
   static void operator delete(void* p) noexcept { ::operator delete(p); }
 
   DimensionEqualityLabelFormatting* __cloneForAPIOnly() const;
@@ -168,6 +170,7 @@ class OrdinateDimSetting {
       : m_showOrigin(showOrigin), m_direction(direction) {}
   OrdinateDimSetting(const OrdinateDimSetting&) = default;
   ~OrdinateDimSetting();
+  static void* operator new(std::size_t size) { return ::operator new(size); }
   static void operator delete(void* p) noexcept { ::operator delete(p); }
 
   OrdinateDimSetting* __cloneForAPIOnly() const;

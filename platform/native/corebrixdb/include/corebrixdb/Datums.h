@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 // Datum planes (levels, grids, reference planes), multi-segment grids, the element types with
 // line-and-text attributes, level associations and datum leaders.
 //
@@ -62,6 +63,7 @@ class Leader final : public AObject, public ReferenceableClass {
       : m_anchor(anchor), m_elbow(elbow), m_end(end), m_shape(shape) {}
   Leader(const Leader&) = default;
   ~Leader() override;
+  static void* operator new(std::size_t size) { return ::operator new(size); }
   static void operator delete(void* p) noexcept { ::operator delete(p); }
 
   const XYZ& getAnchor() const noexcept { return m_anchor; }

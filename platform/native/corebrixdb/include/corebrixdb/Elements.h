@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 // Element classes of curves, connectors, forms, reference points, calculation points, sketches
 // and the filters and edit scopes over them.
 
@@ -264,6 +265,7 @@ class PointLocationOnCurve final : public AObject, public ReferenceableClass {
       : m_measurementType(measurementType), m_value(value), m_measureFrom(measureFrom) {}
   PointLocationOnCurve(const PointLocationOnCurve&) = default;
   ~PointLocationOnCurve() override;
+  static void* operator new(std::size_t size) { return ::operator new(size); }
   static void operator delete(void* p) noexcept { ::operator delete(p); }
 
   int32_t getMeasurementType() const noexcept { return m_measurementType; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 // Schedules, their definitions, fields, filters and sort fields, and the data of custom
 // fields.
 
@@ -54,6 +55,7 @@ class ScheduleSchema : public ReferenceableClass {
       : m_categoryId(categoryId), m_isItemized(isItemized) {}
   ScheduleSchema(const ScheduleSchema&) = default;
   ~ScheduleSchema();
+  static void* operator new(std::size_t size) { return ::operator new(size); }
   static void operator delete(void* p) noexcept { ::operator delete(p); }
 
   ElementId getCategoryId() const noexcept { return m_categoryId; }
@@ -73,6 +75,7 @@ class ScheduleField : public ReferenceableClass {
       : m_fieldId(fieldId), m_columnHeading(std::move(columnHeading)) {}
   ScheduleField(const ScheduleField&) = default;
   ~ScheduleField();
+  static void* operator new(std::size_t size) { return ::operator new(size); }
   static void operator delete(void* p) noexcept { ::operator delete(p); }
 
   ScheduleFieldId getFieldId() const noexcept { return m_fieldId; }
@@ -115,6 +118,7 @@ class ScheduleFilter {
       : m_fieldId(fieldId), m_filterType(filterType), m_value(value) {}
   ScheduleFilter(const ScheduleFilter&) = default;
   ~ScheduleFilter();
+  static void* operator new(std::size_t size) { return ::operator new(size); }
   static void operator delete(void* p) noexcept { ::operator delete(p); }
 
   Owner<ScheduleFilter> copy() const { return Owner<ScheduleFilter>(new ScheduleFilter(*this)); }
@@ -138,6 +142,7 @@ class ScheduleSortGroupField {
       : m_fieldId(fieldId), m_ascending(ascending) {}
   ScheduleSortGroupField(const ScheduleSortGroupField&) = default;
   ~ScheduleSortGroupField();
+  static void* operator new(std::size_t size) { return ::operator new(size); }
   static void operator delete(void* p) noexcept { ::operator delete(p); }
 
   Owner<ScheduleSortGroupField> copy() const {
@@ -197,6 +202,7 @@ class CustomFieldData : public ReferenceableClass {
       : m_rowCount(rowCount), m_serverName(std::move(serverName)) {}
   CustomFieldData(const CustomFieldData&) = default;
   ~CustomFieldData();
+  static void* operator new(std::size_t size) { return ::operator new(size); }
   static void operator delete(void* p) noexcept { ::operator delete(p); }
 
   int32_t getRowCount() const noexcept { return m_rowCount; }
