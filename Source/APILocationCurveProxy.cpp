@@ -1,0 +1,1 @@
+#include "Source/APILocationCurveProxy.h"

@@ -1,0 +1,1 @@
+#include "gensrc/elements/APISupressJournalingTransactionsProxy.h"

@@ -1,0 +1,19 @@
+#pragma once
+// Stopping and resuming the journaling of transactions: statics only, never instantiated.
+
+#include <clr/Object.h>
+
+#include "runtime/Identity.h"
+
+namespace Quandrel::Zarpo::Proxy::DB {
+
+class SupressJournalingTransactionsProxy final : public clr::Object {
+ public:
+  static constexpr corebrix::FixedString kClass =
+      "Quandrel::Zarpo::Proxy::DB::SupressJournalingTransactionsProxy";
+  using BaseType = clr::Object;
+
+  SupressJournalingTransactionsProxy() = delete;
+};
+
+}  // namespace Quandrel::Zarpo::Proxy::DB
