@@ -12,19 +12,6 @@
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-namespace basekitapi_detail {
-
-void throwDisposed(const char16_t* accessor, const char* nativeClass) {
-  std::string message = "Cannot access disposed object of type ";
-  message += nativeClass;
-  message += '.';
-  throw InvalidObjectExceptionProxy(
-      FunctionIdProxy::Create(std::source_location::current().file_name(), __LINE__, accessor),
-      clr::str(message));
-}
-
-}  // namespace basekitapi_detail
-
 bool ElementIdProxy::Equals(const clr::Ref<clr::Object>& other) const {
   const auto* id = dynamic_cast<const ElementIdProxy*>(other.get());
   return id && id->m_id == m_id;

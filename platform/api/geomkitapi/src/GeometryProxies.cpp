@@ -15,19 +15,6 @@
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-namespace geomkitapi_detail {
-
-void throwDisposed(const char16_t* accessor, const char* nativeClass) {
-  std::string message = "Cannot access disposed object of type ";
-  message += nativeClass;
-  message += '.';
-  throw InvalidObjectExceptionProxy(
-      FunctionIdProxy::Create(std::source_location::current().file_name(), __LINE__, accessor),
-      clr::str(message));
-}
-
-}  // namespace geomkitapi_detail
-
 GeometryObjectProxy::~GeometryObjectProxy() = default;
 CurveLoopProxy::~CurveLoopProxy() = default;
 PlaneProxy::~PlaneProxy() = default;
