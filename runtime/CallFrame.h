@@ -22,9 +22,9 @@
 #include <foundationnative/ApplicationException.h>
 
 #include "runtime/Identity.h"
+#include "runtime/Site.h"
 
 #include <cstdint>
-#include <source_location>
 #include <string_view>
 #include <utility>
 
@@ -58,17 +58,17 @@ class ArgDescriptor {
 namespace frame_detail {
 // Cold paths, out of line: every one throws.
 [[noreturn]] void raiseNullReceiver(std::string_view function, std::string_view shortName,
-                                    const std::source_location& where);
+                                    const Site& where);
 [[noreturn]] void raiseApplication(const ApplicationException& e);
 // Only from inside the catch-all: a foreign exception (the forced unwind of thread
 // cancellation) is rethrown unchanged, anything else becomes the internal error.
-[[noreturn]] void raiseInternal(std::string_view function, const std::source_location& where);
+[[noreturn]] void raiseInternal(std::string_view function, const Site& where);
 [[noreturn]] void raiseErrorCode(std::string_view function, std::string_view message,
-                                 const std::source_location& where);
+                                 const Site& where);
 
 // The three handlers, in their order, around body().
 template <class Id, class Body>
-decltype(auto) protect(const std::source_location& where, Body&& body) {
+decltype(auto) protect(const Site& where, Body&& body) {
   try {
     return std::forward<Body>(body)();
   } catch (const ApplicationException& e) {
@@ -87,19 +87,19 @@ class FrameBase {
   // The descriptor of the argument converted on the line where this is called.
   ArgDescriptor arg(std::string_view name,
                     ManagedProxyToNativeOption option = ManagedProxyToNativeOption::NullNotAllowed,
-                    std::source_location where = std::source_location::current()) const noexcept {
+                    Site where = Site::current()) const noexcept {
     return ArgDescriptor(Id::function, where.file_name(), where.line(), name, option);
   }
   // Value arguments are copied unchanged; their descriptor lets null through and is never read.
   ArgDescriptor valueArg(std::string_view name,
-                         std::source_location where = std::source_location::current()) const noexcept {
+                         Site where = Site::current()) const noexcept {
     return arg(name, ManagedProxyToNativeOption::NullAllowed, where);
   }
 
   // After the region: a non-zero native error code fails with the member's own message.
   template <class Err>
   void check(const Err& code, std::string_view message,
-             std::source_location where = std::source_location::current()) const {
+             Site where = Site::current()) const {
     if (code != 0) [[unlikely]]
       frame_detail::raiseErrorCode(Id::function, message, where);
   }
@@ -115,14 +115,14 @@ class FrameBase {
 template <class Id, class P>
 class InstanceFrame : public FrameBase<Id> {
  public:
-  InstanceFrame(const clr::Ref<P>& self, const std::source_location& where) : m_self(self.get()) {
+  InstanceFrame(const clr::Ref<P>& self, const Site& where) : m_self(self.get()) {
     if (!m_self) [[unlikely]]
       frame_detail::raiseNullReceiver(Id::function, Id::shortName, where);
   }
 
   // Runs body(proxy) in the protected region; the catch-all reports the line of this call.
   template <class Body>
-  decltype(auto) run(Body&& body, std::source_location where = std::source_location::current()) const {
+  decltype(auto) run(Body&& body, Site where = Site::current()) const {
     P& self = *m_self;
     return frame_detail::protect<Id>(where, [&]() -> decltype(auto) { return body(self); });
   }
@@ -135,7 +135,7 @@ template <class Id>
 class StaticFrame : public FrameBase<Id> {
  public:
   template <class Body>
-  decltype(auto) run(Body&& body, std::source_location where = std::source_location::current()) const {
+  decltype(auto) run(Body&& body, Site where = Site::current()) const {
     return frame_detail::protect<Id>(where, std::forward<Body>(body));
   }
 };
@@ -143,7 +143,7 @@ class StaticFrame : public FrameBase<Id> {
 // Enters the frame of an instance member; a null receiver fails here, outside the region.
 template <FixedString Class, FixedString Member, class P>
 InstanceFrame<MemberId<Class, Member>, P> enter(const clr::Ref<P>& self,
-                                                 std::source_location where = std::source_location::current()) {
+                                                 Site where = Site::current()) {
   return InstanceFrame<MemberId<Class, Member>, P>(self, where);
 }
 

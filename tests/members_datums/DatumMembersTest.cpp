@@ -677,6 +677,12 @@ TEST_F(DatumMembersTest, NearestLevelIdWritesTheOffset) {
             c.level0->getId().asInt64());
 }
 
+TEST_F(DatumMembersTest, NearestLevelIdLeavesTheOffsetUntouchedWhenTheCallFails) {
+  double offset = -1;
+  EXPECT_THROW((void)LevelProxy::GetNearestLevelId(c.document, std::nan(""), offset), ArgumentExceptionProxy);
+  EXPECT_EQ(offset, -1);
+}
+
 TEST_F(DatumMembersTest, PlaneReferenceIsOwnedByItsNewProxy) {
   const int32_t before = Pick::liveCount();
   Ref<ReferenceProxy> reference = LevelProxy::GetPlaneReference(c.level);

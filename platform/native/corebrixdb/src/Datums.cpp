@@ -492,6 +492,8 @@ ElementId Level::getNearestLevelId(const ADocument* document, double elevation) 
 ElementId Level::getNearestLevelId(const ADocument* document, double elevation, double* offset) {
   FaultInjector::consult("Level::getNearestLevelId");
   if (!offset) refuse(L"offset", L"The offset is null.");
+  // Out-values are reset on entry, so a refused call leaves its own zero behind.
+  *offset = 0.0;
   return nearestLevel(document, elevation, offset);
 }
 
