@@ -7,6 +7,7 @@ packages=(
   build-essential g++ cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev uuid-dev
+  valgrind  # CI runs the example and the lifetime tests under memcheck
   tzdata  # the date and time tests convert through named time zones
 )
 
