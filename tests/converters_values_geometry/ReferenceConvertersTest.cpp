@@ -45,6 +45,7 @@
 #include <foundation/InternalAPITypeMap.h>
 
 #include <type_traits>
+#include "conversion/ThrowSites.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ void expectAccessorFails(const clr::Ref<M>& proxy) {
 
 template <class Conv, class M, class N>
 RefCase refCase(std::string suffix, std::function<void()> lendsThenFails) {
-  return {std::string(Conv::kName) + suffix, static_cast<int>(Conv::kSite.line()),
+  return {std::string(Conv::kName) + suffix, throwsites::nullThrowLine("inc/" + std::string(Conv::kName) + ".h"),
           [](const ArgDescriptor* d) -> const void* {
             N* out = sentinel<N>();
             InternalAPITypeConverter::ManagedToNative(clr::Ref<M>(), &out, d);
