@@ -19,7 +19,8 @@ struct APIAColorProxyTypeConverter {
     if (!corebrix::valueRule<APIAColorProxyTypeConverter>(corebrix::isNullManaged(m), d)) return;
     *out = m->getAColor();
   }
-  static void ManagedToNative(const clr::Ref<Quandrel::Zarpo::Proxy::DB::ColorProxy>& m, AColor* out, const corebrix::ManagedDescriptor& p) {
+  static void ManagedToNative(const clr::Ref<Quandrel::Zarpo::Proxy::DB::ColorProxy>& m, AColor* out,
+                              const corebrix::ManagedDescriptor& p) {
     corebrix::withDescriptor(p, [&](const corebrix::ArgDescriptor* d) { ManagedToNative(m, out, d); });
   }
   static void NativeToManaged(const AColor& n, clr::Ref<Quandrel::Zarpo::Proxy::DB::ColorProxy>& out) {

@@ -24,7 +24,8 @@ struct APIAStringProxyTypeConverter {
     if (!corebrix::valueRule<APIAStringProxyTypeConverter>(m == clr::Ref<clr::String>(), d)) return;
     *out = corebrix::toAString(m);
   }
-  static void ManagedToNative(const clr::Ref<clr::String>& m, AString* out, const corebrix::ManagedDescriptor& p) {
+  static void ManagedToNative(const clr::Ref<clr::String>& m, AString* out,
+                              const corebrix::ManagedDescriptor& p) {
     corebrix::withDescriptor(p, [&](const corebrix::ArgDescriptor* d) { ManagedToNative(m, out, d); });
   }
 

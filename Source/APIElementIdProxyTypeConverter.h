@@ -20,7 +20,8 @@ struct APIElementIdProxyTypeConverter {
     if (!corebrix::valueRule<APIElementIdProxyTypeConverter>(corebrix::isNullManaged(m), d)) return;
     *out = ElementId(Quandrel::Zarpo::Proxy::DB::ElementIdProxy::get_Value(m));
   }
-  static void ManagedToNative(const clr::Ref<Quandrel::Zarpo::Proxy::DB::ElementIdProxy>& m, ElementId* out, const corebrix::ManagedDescriptor& p) {
+  static void ManagedToNative(const clr::Ref<Quandrel::Zarpo::Proxy::DB::ElementIdProxy>& m, ElementId* out,
+                              const corebrix::ManagedDescriptor& p) {
     corebrix::withDescriptor(p, [&](const corebrix::ArgDescriptor* d) { ManagedToNative(m, out, d); });
   }
   static void NativeToManaged(const ElementId& n, clr::Ref<Quandrel::Zarpo::Proxy::DB::ElementIdProxy>& out) {

@@ -20,7 +20,8 @@ struct APIScheduleFieldIdProxyTypeConverter {
     if (!corebrix::valueRule<APIScheduleFieldIdProxyTypeConverter>(corebrix::isNullManaged(m), d)) return;
     *out = ScheduleFieldId(Quandrel::Zarpo::Proxy::DB::ScheduleFieldIdProxy::get_IntegerValue(m));
   }
-  static void ManagedToNative(const clr::Ref<Quandrel::Zarpo::Proxy::DB::ScheduleFieldIdProxy>& m, ScheduleFieldId* out, const corebrix::ManagedDescriptor& p) {
+  static void ManagedToNative(const clr::Ref<Quandrel::Zarpo::Proxy::DB::ScheduleFieldIdProxy>& m,
+                              ScheduleFieldId* out, const corebrix::ManagedDescriptor& p) {
     corebrix::withDescriptor(p, [&](const corebrix::ArgDescriptor* d) { ManagedToNative(m, out, d); });
   }
   static void NativeToManaged(const ScheduleFieldId& n,

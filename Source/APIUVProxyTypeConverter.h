@@ -20,7 +20,8 @@ struct APIUVProxyTypeConverter {
     if (!corebrix::valueRule<APIUVProxyTypeConverter>(corebrix::isNullManaged(m), d)) return;
     *out = UV(UVProxy::get_U(m), UVProxy::get_V(m));
   }
-  static void ManagedToNative(const clr::Ref<Quandrel::Zarpo::Proxy::DB::UVProxy>& m, UV* out, const corebrix::ManagedDescriptor& p) {
+  static void ManagedToNative(const clr::Ref<Quandrel::Zarpo::Proxy::DB::UVProxy>& m, UV* out,
+                              const corebrix::ManagedDescriptor& p) {
     corebrix::withDescriptor(p, [&](const corebrix::ArgDescriptor* d) { ManagedToNative(m, out, d); });
   }
 };

@@ -20,7 +20,8 @@ struct APIXYZProxyTypeConverter {
     if (!corebrix::valueRule<APIXYZProxyTypeConverter>(corebrix::isNullManaged(m), d)) return;
     *out = XYZ(XYZProxy::get_X(m), XYZProxy::get_Y(m), XYZProxy::get_Z(m));
   }
-  static void ManagedToNative(const clr::Ref<Quandrel::Zarpo::Proxy::DB::XYZProxy>& m, XYZ* out, const corebrix::ManagedDescriptor& p) {
+  static void ManagedToNative(const clr::Ref<Quandrel::Zarpo::Proxy::DB::XYZProxy>& m, XYZ* out,
+                              const corebrix::ManagedDescriptor& p) {
     corebrix::withDescriptor(p, [&](const corebrix::ArgDescriptor* d) { ManagedToNative(m, out, d); });
   }
   static void NativeToManaged(const XYZ& n, clr::Ref<Quandrel::Zarpo::Proxy::DB::XYZProxy>& out) {

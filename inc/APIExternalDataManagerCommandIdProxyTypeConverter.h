@@ -11,7 +11,8 @@
 #include <string_view>
 
 struct APIExternalDataManagerCommandIdProxyTypeConverter
-    : corebrix::GuidIdToNative<APIExternalDataManagerCommandIdProxyTypeConverter, ExternalDataManagerCommandId,
+    : corebrix::GuidIdToNative<APIExternalDataManagerCommandIdProxyTypeConverter,
+                               ExternalDataManagerCommandId,
                                Quandrel::Zarpo::Proxy::UI::ExternalDataManagerCommandIdProxy>,
       corebrix::GuidIdToManaged<ExternalDataManagerCommandId,
                                 Quandrel::Zarpo::Proxy::UI::ExternalDataManagerCommandIdProxy> {

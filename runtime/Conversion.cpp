@@ -13,8 +13,9 @@ Quandrel::Zarpo::Proxy::ArgumentNullExceptionProxy nullRejected(const ArgDescrip
   std::string function(converter);
   function += "::ManagedToNative";
   clr::Ref<ManagedProxyToNativeParameter> descriptor = d.materialize();
-  return ArgumentNullExceptionProxy(FunctionIdProxy::Create(file, static_cast<int32_t>(line), std::string_view(function)),
-                                    descriptor->get_ArgName(), descriptor->ToString());
+  return ArgumentNullExceptionProxy(
+      FunctionIdProxy::Create(file, static_cast<int32_t>(line), std::string_view(function)),
+      descriptor->get_ArgName(), descriptor->ToString());
 }
 
 }  // namespace corebrix

@@ -151,8 +151,8 @@ concept ValueTag = listed<Tag, ValueTags>;
 
 // Native to managed, the value tags whose managed value is made inline from the native value.
 template <class Tag>
-concept MadeFromValue = ValueTag<Tag> && listed<Tag, TagList<_api_proxytype_tag_elementid, _api_proxytype_tag_xyz,
-                                                             _api_proxytype_tag_acolor>>;
+concept MadeFromValue =
+    ValueTag<Tag> && listed<Tag, TagList<_api_proxytype_tag_elementid, _api_proxytype_tag_xyz, _api_proxytype_tag_acolor>>;
 
 // The value pairs and their tags.
 namespace DB = Quandrel::Zarpo::Proxy::DB;
@@ -175,7 +175,8 @@ struct ValuePair<clr::DateTime, ATime> {
   using tag = _api_proxytype_tag_atime;
 };
 template <>
-struct ValuePair<Quandrel::Zarpo::Proxy::UI::ExternalDataManagerCommandIdProxy, ExternalDataManagerCommandId> {
+struct ValuePair<Quandrel::Zarpo::Proxy::UI::ExternalDataManagerCommandIdProxy,
+                 ExternalDataManagerCommandId> {
   using tag = _api_proxytype_tag_guid;
 };
 template <>

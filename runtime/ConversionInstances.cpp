@@ -36,7 +36,8 @@ template ExternalDataManagerDataItem* PointerAsPointer::convert(ExternalDataMana
 template ExternalDataManagerTool* PointerAsPointer::convert(ExternalDataManagerTool*) noexcept;
 
 template PlexaTypeId& PointerAsObject::convert(PlexaTypeId*) noexcept;
-template DimensionEqualityLabelFormatting& PointerAsObject::convert(DimensionEqualityLabelFormatting*) noexcept;
+template DimensionEqualityLabelFormatting& PointerAsObject::convert(
+    DimensionEqualityLabelFormatting*) noexcept;
 template Trf& PointerAsObject::convert(Trf*) noexcept;
 template TableCellCombinedParameterData& PointerAsObject::convert(TableCellCombinedParameterData*) noexcept;
 template ScheduleSortGroupField& PointerAsObject::convert(ScheduleSortGroupField*) noexcept;

@@ -12,8 +12,9 @@ Quandrel::Zarpo::Proxy::InternalExceptionProxy missingDescriptor(std::string_vie
   using namespace Quandrel::Zarpo::Proxy;
   std::string function(converter);
   function += "::ManagedToNative";
-  return InternalExceptionProxy(FunctionIdProxy::Create(file, static_cast<int32_t>(line), std::string_view(function)),
-                                clr::String::FromUtf8(message));
+  return InternalExceptionProxy(
+      FunctionIdProxy::Create(file, static_cast<int32_t>(line), std::string_view(function)),
+      clr::String::FromUtf8(message));
 }
 
 }  // namespace corebrix

@@ -1,9 +1,10 @@
 #pragma once
 // The collection forms of InternalAPITypeConverter: managed lists and sets to native arrays,
 // borrowed owning arrays and lazy sets, and native arrays and sets back to new managed lists and
-// hash sets. A null collection fails naming this header, the foundation's unit of the class. Every element goes through the conversion of its own type pair, under the
+// hash sets. Every element goes through the conversion of its own type pair, under the
 // collection's descriptor; this adds the iteration, the sizing (once, from the source's count)
-// and the null rule for the collection itself.
+// and the null rule for the collection itself, whose failures name this header, the
+// foundation's unit of the class.
 
 #include <clr/HashSet.h>
 #include <clr/IEnumerable.h>
@@ -41,7 +42,9 @@ inline void forEachElement(const clr::Ref<M>& c, F&& f) {
 
 // The null rule for a collection: whether a null one fails. Each form throws at its own site,
 // named as InternalAPITypeConverter.
-inline bool rejectsNull(const ArgDescriptor* d) noexcept { return d && !d->allowsNull(); }
+inline bool rejectsNull(const ArgDescriptor* d) noexcept {
+  return d && !d->allowsNull();
+}
 inline constexpr std::string_view kCollections = "InternalAPITypeConverter";
 
 // Elements copied from a proxy's native object into the array: a native class (not a pointer)

@@ -234,7 +234,8 @@ TEST(CollectionNullRule, EachFormRejectsAtItsOwnSiteAndOtherwiseStaysEmpty) {
       EXPECT_EQ(r.function, "InternalAPITypeConverter::ManagedToNative");
       // Named after the foundation's unit of the class, at each form's own throw.
       EXPECT_EQ(r.file, "runtime/InternalAPITypeConverter.h");
-      EXPECT_NE(throwsites::sourceLine(r.file, r.line).find("throw corebrix::nullRejected("), std::string::npos)
+      EXPECT_NE(throwsites::sourceLine(r.file, r.line).find("throw corebrix::nullRejected("),
+                std::string::npos)
           << r.file << ":" << r.line;
       EXPECT_EQ(r.argName, "elementIds");
       EXPECT_EQ(r.message, d->materialize()->ToString()->ToUtf8());

@@ -56,7 +56,9 @@ struct ManagedCase {
   std::function<bool(const ManagedDescriptor& p)> convertNull;
 };
 
-void PrintTo(const ManagedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ManagedCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const ManagedCase kManagedCases[] = {
     {"EntryPointReference", "TestWidgetConverter",
@@ -125,8 +127,8 @@ TEST(ManagedDescriptorForms, LiveValuesConvertAndGuidIdsStillNeedADescriptor) {
                                                   managed(ManagedProxyToNativeOption::NullNotAllowed));
   EXPECT_EQ(id, ElementId(42));
   ExternalServiceId service;
-  EXPECT_THROW(APIExternalServiceIdProxyTypeConverter::ManagedToNative(Ref<ExternalServiceIdProxy>(), &service,
-                                                                       ManagedDescriptor()),
+  EXPECT_THROW(APIExternalServiceIdProxyTypeConverter::ManagedToNative(Ref<ExternalServiceIdProxy>(),
+                                                                       &service, ManagedDescriptor()),
                Quandrel::Zarpo::Proxy::InternalExceptionProxy);
 }
 
@@ -201,7 +203,8 @@ TEST(BaseLibraryWeakPointers, WrapperCopiesAndMovesMakeLinksOfTheirOwn) {
   WeakPointerWrapper<AppInfo> wrapper(app.get());
   WeakPointerWrapper<AppInfo> copied(wrapper);
   WeakPointerWrapper<AppInfo> moved(std::move(wrapper));
-  EXPECT_EQ(wrapper.ptr(), app.get()) << "a moved-from wrapper still watches";  // NOLINT(bugprone-use-after-move)
+  EXPECT_EQ(wrapper.ptr(), app.get())
+      << "a moved-from wrapper still watches";  // NOLINT(bugprone-use-after-move)
   EXPECT_EQ(copied.ptr(), app.get());
   EXPECT_EQ(moved.ptr(), app.get());
   app.reset();

@@ -12,7 +12,8 @@ class UniformTextFragment {
   COREBRIX_LIVE_COUNT(UniformTextFragment)
  public:
   UniformTextFragment() = default;
-  UniformTextFragment(AString text, bool bold, bool italic) : m_text(std::move(text)), m_bold(bold), m_italic(italic) {}
+  UniformTextFragment(AString text, bool bold, bool italic)
+      : m_text(std::move(text)), m_bold(bold), m_italic(italic) {}
 
   const AString& getText() const noexcept { return m_text; }
   bool isBold() const noexcept { return m_bold; }
