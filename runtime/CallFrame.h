@@ -41,6 +41,10 @@ class ArgDescriptor {
   constexpr ArgDescriptor(std::string_view function, const char* file, uint32_t line, std::string_view argName,
                           ManagedProxyToNativeOption option) noexcept
       : m_function(function), m_file(file), m_line(line), m_argName(argName), m_option(option) {}
+  // Over a descriptor the caller already made as a managed object, which it keeps alive for the
+  // conversion: that object is what materialize() gives back.
+  explicit ArgDescriptor(const ManagedProxyToNativeParameter& made) noexcept
+      : m_file(nullptr), m_line(0), m_option(made.get_Option()), m_made(&made) {}
 
   ManagedProxyToNativeOption option() const noexcept { return m_option; }
   bool allowsNull() const noexcept { return m_option == ManagedProxyToNativeOption::NullAllowed; }
@@ -53,6 +57,7 @@ class ArgDescriptor {
   uint32_t m_line;
   std::string_view m_argName;
   ManagedProxyToNativeOption m_option;
+  const ManagedProxyToNativeParameter* m_made = nullptr;
 };
 
 namespace frame_detail {
