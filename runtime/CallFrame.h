@@ -16,7 +16,7 @@
 // anything else becomes InternalExceptionProxy with the member's identity. An error-code check
 // (`frame.check`) comes after the region. Each site takes its line from where it is written.
 
-#include <clr/GC.h>
+#include <clr/Object.h>
 #include <foundation/ExceptionProxy.h>
 #include <foundation/ManagedProxyToNativeParameter.h>
 #include <foundationnative/ApplicationException.h>
@@ -95,11 +95,6 @@ class FrameBase {
                     Site where = Site::current()) const noexcept {
     return ArgDescriptor(Id::function, where.file_name(), where.line(), name, option);
   }
-  // Value arguments are copied unchanged; their descriptor lets null through and is never read.
-  ArgDescriptor valueArg(std::string_view name,
-                         Site where = Site::current()) const noexcept {
-    return arg(name, ManagedProxyToNativeOption::NullAllowed, where);
-  }
 
   // After the region: a non-zero native error code fails with the member's own message.
   template <class Err>
@@ -107,13 +102,6 @@ class FrameBase {
              Site where = Site::current()) const {
     if (code != 0) [[unlikely]]
       frame_detail::raiseErrorCode(Id::function, message, where);
-  }
-
-  // Marks that the borrowed arguments stay reachable until the native call has returned; the
-  // caller's handles already guarantee it.
-  template <class... A>
-  static void keepAlive(const A&... handles) noexcept {
-    (clr::GC::KeepAlive(handles), ...);
   }
 };
 
