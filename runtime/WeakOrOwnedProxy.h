@@ -29,6 +29,7 @@
 #include <foundation/APIObjectProxy.h>
 
 #include "Source/CorebrixDBAPIManagedWeakPointer.h"
+#include "runtime/DisposeChain.h"
 #include "runtime/Hospice.h"
 #include "runtime/OwnedValueProxy.h"
 

@@ -2,10 +2,6 @@
 
 namespace Quandrel::Zarpo::Proxy::DB::Structure {
 
-AnalyticalToPhysicalAssociationManagerProxy::AnalyticalToPhysicalAssociationManagerProxy(
-    AnalyticalToPhysicalAssociationManager* object, bool owned)
-    : DerivedProxy(object, owned) {}
-
 clr::Ref<clr::Object>
 AnalyticalToPhysicalAssociationManagerProxy_AnalyticalToPhysicalAssociationManager_Creator(void* native,
                                                                                            bool owned) {

@@ -5,18 +5,19 @@
 #include <corebrixdb/Analysis.h>
 #include <dbapi/ElementProxy.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Structure {
 
 class AnalyticalToPhysicalAssociationManagerProxy
-    : public corebrix::DerivedProxy<AnalyticalToPhysicalAssociationManagerProxy, DB::ElementProxy> {
+    : public corebrix::DerivedProxy<AnalyticalToPhysicalAssociationManagerProxy, DB::ElementProxy,
+                                    AnalyticalToPhysicalAssociationManager> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Structure::AnalyticalToPhysicalAssociationManagerProxy";
-  using BaseType = DB::ElementProxy;
 
-  AnalyticalToPhysicalAssociationManagerProxy(AnalyticalToPhysicalAssociationManager* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
 clr::Ref<clr::Object>

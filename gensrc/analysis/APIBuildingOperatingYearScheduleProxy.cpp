@@ -2,10 +2,6 @@
 
 namespace Quandrel::Zarpo::Proxy::DB::Analysis {
 
-BuildingOperatingYearScheduleProxy::BuildingOperatingYearScheduleProxy(BuildingOperatingYearSchedule* object,
-                                                                       bool owned)
-    : DerivedProxy(object, owned) {}
-
 clr::Ref<clr::Object> BuildingOperatingYearScheduleProxy_BuildingOperatingYearSchedule_Creator(void* native,
                                                                                                bool owned) {
   return clr::gcnew<BuildingOperatingYearScheduleProxy>(static_cast<BuildingOperatingYearSchedule*>(native),

@@ -4,9 +4,6 @@
 
 namespace Quandrel::Zarpo::Proxy::DB::Analysis {
 
-BuildingOperatingDayScheduleProxy::BuildingOperatingDayScheduleProxy(HVACLoadScheduleElem* object, bool owned)
-    : DerivedProxy(object, owned) {}
-
 HVACLoadScheduleElem* BuildingOperatingDayScheduleProxy::getNativeObjectAsHVACLoadScheduleElem() {
   return corebrix::downcast<HVACLoadScheduleElem*>(getNativeObjectAsElement());
 }

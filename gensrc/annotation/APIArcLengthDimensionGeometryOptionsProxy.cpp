@@ -2,10 +2,6 @@
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-ArcLengthDimensionGeometryOptionsProxy::ArcLengthDimensionGeometryOptionsProxy(
-    ArcLengthDimensionGeometryOptions* object, bool owned)
-    : DerivedProxy(object, owned) {}
-
 clr::Ref<clr::Object> ArcLengthDimensionGeometryOptionsProxy_ArcLengthDimensionGeometryOptions_Creator(
     void* native, bool owned) {
   return clr::gcnew<ArcLengthDimensionGeometryOptionsProxy>(

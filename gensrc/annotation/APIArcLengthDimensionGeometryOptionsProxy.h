@@ -5,18 +5,19 @@
 #include <corebrixdb/Annotation.h>
 
 #include "gensrc/annotation/APIDimensionGeometryOptionsProxy.h"
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
 class ArcLengthDimensionGeometryOptionsProxy
-    : public corebrix::DerivedProxy<ArcLengthDimensionGeometryOptionsProxy, DimensionGeometryOptionsProxy> {
+    : public corebrix::DerivedProxy<ArcLengthDimensionGeometryOptionsProxy, DimensionGeometryOptionsProxy,
+                                    ArcLengthDimensionGeometryOptions> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::ArcLengthDimensionGeometryOptionsProxy";
-  using BaseType = DimensionGeometryOptionsProxy;
 
-  ArcLengthDimensionGeometryOptionsProxy(ArcLengthDimensionGeometryOptions* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
 clr::Ref<clr::Object> ArcLengthDimensionGeometryOptionsProxy_ArcLengthDimensionGeometryOptions_Creator(

@@ -2,10 +2,6 @@
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-DiameterDimensionGeometryOptionsProxy::DiameterDimensionGeometryOptionsProxy(
-    DiameterDimensionGeometryOptions* object, bool owned)
-    : DerivedProxy(object, owned) {}
-
 clr::Ref<clr::Object> DiameterDimensionGeometryOptionsProxy_DiameterDimensionGeometryOptions_Creator(
     void* native, bool owned) {
   return clr::gcnew<DiameterDimensionGeometryOptionsProxy>(

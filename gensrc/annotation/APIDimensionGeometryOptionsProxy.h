@@ -5,6 +5,7 @@
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
@@ -14,7 +15,6 @@ class DimensionGeometryOptionsProxy
                                         "Quandrel::Zarpo::Proxy::DB::DimensionGeometryOptionsProxy"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::DimensionGeometryOptionsProxy";
-  using BaseType = clr::Object;
 
   DimensionGeometryOptionsProxy(DimensionGeometryOptions* object, bool owned);
 

@@ -2,10 +2,6 @@
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-LinearDimensionGeometryOptionsProxy::LinearDimensionGeometryOptionsProxy(
-    LinearDimensionGeometryOptions* object, bool owned)
-    : DerivedProxy(object, owned) {}
-
 clr::Ref<clr::Object> LinearDimensionGeometryOptionsProxy_LinearDimensionGeometryOptions_Creator(void* native,
                                                                                                  bool owned) {
   return clr::gcnew<LinearDimensionGeometryOptionsProxy>(static_cast<LinearDimensionGeometryOptions*>(native),

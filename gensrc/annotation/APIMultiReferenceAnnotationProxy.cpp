@@ -2,9 +2,6 @@
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-MultiReferenceAnnotationProxy::MultiReferenceAnnotationProxy(MultiReferenceAnnotation* object, bool owned)
-    : DerivedProxy(object, owned) {}
-
 clr::Ref<clr::Object> MultiReferenceAnnotationProxy_MultiReferenceAnnotation_Creator(void* native,
                                                                                      bool owned) {
   return clr::gcnew<MultiReferenceAnnotationProxy>(static_cast<MultiReferenceAnnotation*>(native), owned);

@@ -5,17 +5,18 @@
 #include <corebrixdb/Annotation.h>
 #include <dbapi/ElementProxy.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
 class MultiReferenceAnnotationProxy
-    : public corebrix::DerivedProxy<MultiReferenceAnnotationProxy, DB::ElementProxy> {
+    : public corebrix::DerivedProxy<MultiReferenceAnnotationProxy, DB::ElementProxy,
+                                    MultiReferenceAnnotation> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::MultiReferenceAnnotationProxy";
-  using BaseType = DB::ElementProxy;
 
-  MultiReferenceAnnotationProxy(MultiReferenceAnnotation* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
 clr::Ref<clr::Object> MultiReferenceAnnotationProxy_MultiReferenceAnnotation_Creator(void* native,

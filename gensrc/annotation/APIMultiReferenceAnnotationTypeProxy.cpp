@@ -2,10 +2,6 @@
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-MultiReferenceAnnotationTypeProxy::MultiReferenceAnnotationTypeProxy(MultiReferenceAnnotationType* object,
-                                                                     bool owned)
-    : DerivedProxy(object, owned) {}
-
 clr::Ref<clr::Object> MultiReferenceAnnotationTypeProxy_MultiReferenceAnnotationType_Creator(void* native,
                                                                                              bool owned) {
   return clr::gcnew<MultiReferenceAnnotationTypeProxy>(static_cast<MultiReferenceAnnotationType*>(native),

@@ -2,10 +2,6 @@
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-RadialDimensionGeometryOptionsProxy::RadialDimensionGeometryOptionsProxy(
-    RadialDimensionGeometryOptions* object, bool owned)
-    : DerivedProxy(object, owned) {}
-
 clr::Ref<clr::Object> RadialDimensionGeometryOptionsProxy_RadialDimensionGeometryOptions_Creator(void* native,
                                                                                                  bool owned) {
   return clr::gcnew<RadialDimensionGeometryOptionsProxy>(static_cast<RadialDimensionGeometryOptions*>(native),

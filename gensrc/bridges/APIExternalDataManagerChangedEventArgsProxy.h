@@ -5,19 +5,19 @@
 #include <corebrixdb/Bridges.h>
 #include <dbapi/ZarpoAPISingleEventArgsProxy.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::UI::Events {
 
 class ExternalDataManagerChangedEventArgsProxy
-    : public corebrix::DerivedProxy<ExternalDataManagerChangedEventArgsProxy, ZarpoAPISingleEventArgsProxy> {
+    : public corebrix::DerivedProxy<ExternalDataManagerChangedEventArgsProxy, ZarpoAPISingleEventArgsProxy,
+                                    ExternalDataManagerChangedEventArgs> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::UI::Events::ExternalDataManagerChangedEventArgsProxy";
-  using BaseType = ZarpoAPISingleEventArgsProxy;
 
-  ExternalDataManagerChangedEventArgsProxy(ExternalDataManagerChangedEventArgs* object, bool owned)
-      : DerivedProxy(object, owned) {}
+  using DerivedProxy::DerivedProxy;
 };
 
 clr::Ref<clr::Object> ExternalDataManagerChangedEventArgsProxy_ExternalDataManagerChangedEventArgs_Creator(

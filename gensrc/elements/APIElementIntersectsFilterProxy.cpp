@@ -8,10 +8,6 @@ clr::Ref<clr::Object> ElementIntersectsElementFilterProxy_ElementIntersectsEleme
                                                          owned);
 }
 
-clr::Ref<clr::Object> ElementIntersectsFilterProxy_ElementIntersectsFilter_Creator(void* native, bool owned) {
-  return clr::gcnew<ElementIntersectsFilterProxy>(static_cast<ElementIntersectsFilter*>(native), owned);
-}
-
 clr::Ref<clr::Object> ElementIntersectsSolidFilterProxy_ElementIntersectsSolidFilter_Creator(void* native,
                                                                                              bool owned) {
   return clr::gcnew<ElementIntersectsSolidFilterProxy>(static_cast<ElementIntersectsSolidFilter*>(native),

@@ -116,8 +116,4 @@ void ReferencePlaneProxy::Flip(const clr::Ref<ReferencePlaneProxy>& self) {
   });
 }
 
-clr::Ref<clr::Object> ReferencePlaneProxy_RefPlane_Creator(void* native, bool owned) {
-  return clr::gcnew<ReferencePlaneProxy>(static_cast<RefPlane*>(native), owned);
-}
-
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -2,10 +2,6 @@
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
 
-HemisphericalLightDistributionProxy::HemisphericalLightDistributionProxy(
-    HemisphericalLightDistribution* object, bool owned)
-    : DerivedProxy(object, owned) {}
-
 clr::Ref<clr::Object> HemisphericalLightDistributionProxy_HemisphericalLightDistribution_Creator(void* native,
                                                                                                  bool owned) {
   return clr::gcnew<HemisphericalLightDistributionProxy>(static_cast<HemisphericalLightDistribution*>(native),

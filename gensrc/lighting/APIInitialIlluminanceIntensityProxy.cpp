@@ -2,10 +2,6 @@
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
 
-InitialIlluminanceIntensityProxy::InitialIlluminanceIntensityProxy(InitialIlluminanceIntensity* object,
-                                                                   bool owned)
-    : DerivedProxy(object, owned) {}
-
 clr::Ref<clr::Object> InitialIlluminanceIntensityProxy_InitialIlluminanceIntensity_Creator(void* native,
                                                                                            bool owned) {
   return clr::gcnew<InitialIlluminanceIntensityProxy>(static_cast<InitialIlluminanceIntensity*>(native),

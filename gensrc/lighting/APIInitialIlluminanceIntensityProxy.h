@@ -5,17 +5,19 @@
 #include <corebrixdb/Lighting.h>
 
 #include "gensrc/lighting/APIInitialIntensityProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
 
 class InitialIlluminanceIntensityProxy
-    : public corebrix::DerivedProxy<InitialIlluminanceIntensityProxy, InitialIntensityProxy> {
+    : public corebrix::DerivedProxy<InitialIlluminanceIntensityProxy, InitialIntensityProxy,
+                                    InitialIlluminanceIntensity> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Lighting::InitialIlluminanceIntensityProxy";
-  using BaseType = InitialIntensityProxy;
 
-  InitialIlluminanceIntensityProxy(InitialIlluminanceIntensity* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
 clr::Ref<clr::Object> InitialIlluminanceIntensityProxy_InitialIlluminanceIntensity_Creator(void* native,

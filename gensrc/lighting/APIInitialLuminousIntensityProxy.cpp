@@ -2,9 +2,6 @@
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
 
-InitialLuminousIntensityProxy::InitialLuminousIntensityProxy(InitialLuminousIntensity* object, bool owned)
-    : DerivedProxy(object, owned) {}
-
 clr::Ref<clr::Object> InitialLuminousIntensityProxy_InitialLuminousIntensity_Creator(void* native,
                                                                                      bool owned) {
   return clr::gcnew<InitialLuminousIntensityProxy>(static_cast<InitialLuminousIntensity*>(native), owned);

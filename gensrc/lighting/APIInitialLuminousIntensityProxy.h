@@ -5,17 +5,19 @@
 #include <corebrixdb/Lighting.h>
 
 #include "gensrc/lighting/APIInitialIntensityProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
 
 class InitialLuminousIntensityProxy
-    : public corebrix::DerivedProxy<InitialLuminousIntensityProxy, InitialIntensityProxy> {
+    : public corebrix::DerivedProxy<InitialLuminousIntensityProxy, InitialIntensityProxy,
+                                    InitialLuminousIntensity> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Lighting::InitialLuminousIntensityProxy";
-  using BaseType = InitialIntensityProxy;
 
-  InitialLuminousIntensityProxy(InitialLuminousIntensity* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
 clr::Ref<clr::Object> InitialLuminousIntensityProxy_InitialLuminousIntensity_Creator(void* native,

@@ -2,10 +2,6 @@
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
 
-PhotometricWebLightDistributionProxy::PhotometricWebLightDistributionProxy(
-    PhotometricWebLightDistribution* object, bool owned)
-    : DerivedProxy(object, owned) {}
-
 clr::Ref<clr::Object> PhotometricWebLightDistributionProxy_PhotometricWebLightDistribution_Creator(
     void* native, bool owned) {
   return clr::gcnew<PhotometricWebLightDistributionProxy>(

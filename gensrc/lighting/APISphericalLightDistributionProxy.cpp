@@ -2,10 +2,6 @@
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
 
-SphericalLightDistributionProxy::SphericalLightDistributionProxy(SphericalLightDistribution* object,
-                                                                 bool owned)
-    : DerivedProxy(object, owned) {}
-
 clr::Ref<clr::Object> SphericalLightDistributionProxy_SphericalLightDistribution_Creator(void* native,
                                                                                          bool owned) {
   return clr::gcnew<SphericalLightDistributionProxy>(static_cast<SphericalLightDistribution*>(native), owned);

@@ -4,6 +4,7 @@
 #include <clr/Object.h>
 #include <corebrixdb/Site.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
@@ -14,7 +15,6 @@ class SceneryZarpoExporterOptionsProxy
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::SceneryZarpoExporterOptionsProxy";
-  using BaseType = clr::Object;
 
   SceneryZarpoExporterOptionsProxy(SceneryZarpoExporterOptions* object, bool owned);
 
