@@ -26,7 +26,7 @@
 // A proxy derived from one of these is a corebrix::DerivedProxy (runtime/DerivedProxy.h).
 
 #include <clr/GC.h>
-#include <clr/IDisposable.h>
+#include <foundation/DisposableObject.h>
 
 #include "runtime/DisposeChain.h"
 #include "runtime/Hospice.h"
@@ -77,7 +77,7 @@ template <FixedString Class>
 using ConstructorId = MemberId<Class, lifetime_detail::UnqualifiedName<Class>::value>;
 
 template <class Derived, class T, FixedString Class, FixedString NativeName>
-class OwnedValueProxy : public clr::IDisposable {
+class OwnedValueProxy : public Quandrel::Zarpo::Proxy::DisposableObject {
  public:
   using native_type = T;
   static constexpr std::string_view kDisposedMessage =
@@ -90,12 +90,7 @@ class OwnedValueProxy : public clr::IDisposable {
 
   virtual void ReleaseUnmanagedResources(bool disposing) { releaseOwned(m_pOwnedObject, disposing); }
 
-  void Dispose() final {
-    Dispose(true);
-    clr::GC::SuppressFinalize(this);
-    clr::GC::KeepAlive(this);
-  }
-  void Finalize() override { Dispose(false); }
+  using DisposableObject::Dispose;
 
  protected:
   // Built with owned false the proxy keeps nothing and behaves as disposed from the start.
@@ -123,7 +118,7 @@ class OwnedValueProxy : public clr::IDisposable {
   }
 
   // Each class of a chain runs its own release, named directly, then its base's Dispose(bool).
-  virtual void Dispose(bool disposing) {
+  void Dispose(bool disposing) override {
     if (disposing) {
       OwnedValueProxy::ReleaseUnmanagedResources(true);
       return;
