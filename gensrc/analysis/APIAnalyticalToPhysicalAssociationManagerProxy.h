@@ -4,6 +4,7 @@
 #include <clr/Object.h>
 #include <corebrixdb/Analysis.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "runtime/DerivedProxy.h"
 #include "runtime/Identity.h"
@@ -20,8 +21,8 @@ class AnalyticalToPhysicalAssociationManagerProxy
   using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object>
-AnalyticalToPhysicalAssociationManagerProxy_AnalyticalToPhysicalAssociationManager_Creator(void* native,
-                                                                                           bool owned);
+inline constexpr auto&
+    AnalyticalToPhysicalAssociationManagerProxy_AnalyticalToPhysicalAssociationManager_Creator =
+        create<AnalyticalToPhysicalAssociationManagerProxy, AnalyticalToPhysicalAssociationManager>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Structure

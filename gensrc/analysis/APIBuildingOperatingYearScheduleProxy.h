@@ -4,6 +4,7 @@
 #include <clr/Object.h>
 #include <corebrixdb/Analysis.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "runtime/DerivedProxy.h"
 #include "runtime/Identity.h"
@@ -20,7 +21,7 @@ class BuildingOperatingYearScheduleProxy
   using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> BuildingOperatingYearScheduleProxy_BuildingOperatingYearSchedule_Creator(void* native,
-                                                                                               bool owned);
+inline constexpr auto& BuildingOperatingYearScheduleProxy_BuildingOperatingYearSchedule_Creator =
+    create<BuildingOperatingYearScheduleProxy, BuildingOperatingYearSchedule>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Analysis

@@ -8,9 +8,4 @@ HVACLoadScheduleElem* BuildingOperatingDayScheduleProxy::getNativeObjectAsHVACLo
   return corebrix::downcast<HVACLoadScheduleElem*>(getNativeObjectAsElement());
 }
 
-clr::Ref<clr::Object> BuildingOperatingDayScheduleProxy_HVACLoadScheduleElem_Creator(void* native,
-                                                                                     bool owned) {
-  return clr::gcnew<BuildingOperatingDayScheduleProxy>(static_cast<HVACLoadScheduleElem*>(native), owned);
-}
-
 }  // namespace Quandrel::Zarpo::Proxy::DB::Analysis

@@ -4,6 +4,7 @@
 #include <clr/Object.h>
 #include <corebrixdb/Analysis.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "runtime/DerivedProxy.h"
 #include "runtime/Identity.h"
@@ -23,7 +24,7 @@ class BuildingOperatingDayScheduleProxy
   HVACLoadScheduleElem* getNativeObjectAsHVACLoadScheduleElem();
 };
 
-clr::Ref<clr::Object> BuildingOperatingDayScheduleProxy_HVACLoadScheduleElem_Creator(void* native,
-                                                                                     bool owned);
+inline constexpr auto& BuildingOperatingDayScheduleProxy_HVACLoadScheduleElem_Creator =
+    create<BuildingOperatingDayScheduleProxy, HVACLoadScheduleElem>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Analysis

@@ -3,6 +3,7 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/annotation/APIDimensionGeometryOptionsProxy.h"
 #include "runtime/DerivedProxy.h"
@@ -20,7 +21,7 @@ class AngularDimensionGeometryOptionsProxy
   using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> AngularDimensionGeometryOptionsProxy_AngularDimensionGeometryOptions_Creator(
-    void* native, bool owned);
+inline constexpr auto& AngularDimensionGeometryOptionsProxy_AngularDimensionGeometryOptions_Creator =
+    create<AngularDimensionGeometryOptionsProxy, AngularDimensionGeometryOptions>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -3,6 +3,7 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/annotation/APIDimensionGeometryOptionsProxy.h"
 #include "runtime/DerivedProxy.h"
@@ -20,7 +21,7 @@ class ArcLengthDimensionGeometryOptionsProxy
   using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> ArcLengthDimensionGeometryOptionsProxy_ArcLengthDimensionGeometryOptions_Creator(
-    void* native, bool owned);
+inline constexpr auto& ArcLengthDimensionGeometryOptionsProxy_ArcLengthDimensionGeometryOptions_Creator =
+    create<ArcLengthDimensionGeometryOptionsProxy, ArcLengthDimensionGeometryOptions>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -3,6 +3,7 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/annotation/APIDimensionGeometryOptionsProxy.h"
 #include "runtime/DerivedProxy.h"
@@ -20,7 +21,7 @@ class DiameterDimensionGeometryOptionsProxy
   using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> DiameterDimensionGeometryOptionsProxy_DiameterDimensionGeometryOptions_Creator(
-    void* native, bool owned);
+inline constexpr auto& DiameterDimensionGeometryOptionsProxy_DiameterDimensionGeometryOptions_Creator =
+    create<DiameterDimensionGeometryOptionsProxy, DiameterDimensionGeometryOptions>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -4,6 +4,7 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
@@ -21,7 +22,7 @@ class DimensionGeometryOptionsProxy
   DimensionGeometryOptions* getNativeObjectAsDimensionGeometryOptions() { return getValidObject(); }
 };
 
-clr::Ref<clr::Object> DimensionGeometryOptionsProxy_DimensionGeometryOptions_Creator(void* native,
-                                                                                     bool owned);
+inline constexpr auto& DimensionGeometryOptionsProxy_DimensionGeometryOptions_Creator =
+    create<DimensionGeometryOptionsProxy, DimensionGeometryOptions>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

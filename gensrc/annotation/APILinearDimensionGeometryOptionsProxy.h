@@ -3,6 +3,7 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/annotation/APIDimensionGeometryOptionsProxy.h"
 #include "runtime/DerivedProxy.h"
@@ -20,7 +21,7 @@ class LinearDimensionGeometryOptionsProxy
   using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> LinearDimensionGeometryOptionsProxy_LinearDimensionGeometryOptions_Creator(void* native,
-                                                                                                 bool owned);
+inline constexpr auto& LinearDimensionGeometryOptionsProxy_LinearDimensionGeometryOptions_Creator =
+    create<LinearDimensionGeometryOptionsProxy, LinearDimensionGeometryOptions>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -4,6 +4,7 @@
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "runtime/DerivedProxy.h"
 #include "runtime/Identity.h"
@@ -19,7 +20,7 @@ class MultiReferenceAnnotationProxy
   using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> MultiReferenceAnnotationProxy_MultiReferenceAnnotation_Creator(void* native,
-                                                                                     bool owned);
+inline constexpr auto& MultiReferenceAnnotationProxy_MultiReferenceAnnotation_Creator =
+    create<MultiReferenceAnnotationProxy, MultiReferenceAnnotation>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

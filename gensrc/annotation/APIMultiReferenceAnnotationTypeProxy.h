@@ -4,6 +4,7 @@
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
 #include <dbapi/ElementTypeProxy.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "runtime/DerivedProxy.h"
 #include "runtime/Identity.h"
@@ -26,7 +27,7 @@ class MultiReferenceAnnotationTypeProxy
   }
 };
 
-clr::Ref<clr::Object> MultiReferenceAnnotationTypeProxy_MultiReferenceAnnotationType_Creator(void* native,
-                                                                                             bool owned);
+inline constexpr auto& MultiReferenceAnnotationTypeProxy_MultiReferenceAnnotationType_Creator =
+    create<MultiReferenceAnnotationTypeProxy, MultiReferenceAnnotationType>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

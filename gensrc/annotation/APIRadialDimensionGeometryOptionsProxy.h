@@ -3,6 +3,7 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/annotation/APIDimensionGeometryOptionsProxy.h"
 #include "runtime/DerivedProxy.h"
@@ -20,7 +21,7 @@ class RadialDimensionGeometryOptionsProxy
   using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> RadialDimensionGeometryOptionsProxy_RadialDimensionGeometryOptions_Creator(void* native,
-                                                                                                 bool owned);
+inline constexpr auto& RadialDimensionGeometryOptionsProxy_RadialDimensionGeometryOptions_Creator =
+    create<RadialDimensionGeometryOptionsProxy, RadialDimensionGeometryOptions>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -4,6 +4,7 @@
 #include <clr/Object.h>
 #include <corebrixdb/Bridges.h>
 #include <dbapi/ZarpoAPISingleEventArgsProxy.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "runtime/DerivedProxy.h"
 #include "runtime/Identity.h"
@@ -20,7 +21,7 @@ class ExternalDataManagerChangedEventArgsProxy
   using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> ExternalDataManagerChangedEventArgsProxy_ExternalDataManagerChangedEventArgs_Creator(
-    void* native, bool owned);
+inline constexpr auto& ExternalDataManagerChangedEventArgsProxy_ExternalDataManagerChangedEventArgs_Creator =
+    create<ExternalDataManagerChangedEventArgsProxy, ExternalDataManagerChangedEventArgs>;
 
 }  // namespace Quandrel::Zarpo::Proxy::UI::Events

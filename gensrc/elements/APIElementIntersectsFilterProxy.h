@@ -56,11 +56,11 @@ class ElementIntersectsSolidFilterProxy
   }
 };
 
-clr::Ref<clr::Object> ElementIntersectsElementFilterProxy_ElementIntersectsElementFilter_Creator(void* native,
-                                                                                                 bool owned);
+inline constexpr auto& ElementIntersectsElementFilterProxy_ElementIntersectsElementFilter_Creator =
+    create<ElementIntersectsElementFilterProxy, ElementIntersectsElementFilter>;
 inline constexpr auto& ElementIntersectsFilterProxy_ElementIntersectsFilter_Creator =
     create<ElementIntersectsFilterProxy, ElementIntersectsFilter>;
-clr::Ref<clr::Object> ElementIntersectsSolidFilterProxy_ElementIntersectsSolidFilter_Creator(void* native,
-                                                                                             bool owned);
+inline constexpr auto& ElementIntersectsSolidFilterProxy_ElementIntersectsSolidFilter_Creator =
+    create<ElementIntersectsSolidFilterProxy, ElementIntersectsSolidFilter>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -4,6 +4,7 @@
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "runtime/DerivedProxy.h"
 #include "runtime/Identity.h"
@@ -59,12 +60,12 @@ class SpatialElementFromToCalculationPointsProxy
   }
 };
 
-clr::Ref<clr::Object> SpatialElementCalculationLocationProxy_SpatialElementCalculationLocation_Creator(
-    void* native, bool owned);
-clr::Ref<clr::Object> SpatialElementCalculationPointProxy_SpatialElementCalculationPoint_Creator(void* native,
-                                                                                                 bool owned);
-clr::Ref<clr::Object>
-SpatialElementFromToCalculationPointsProxy_SpatialElementFromToCalculationPoints_Creator(void* native,
-                                                                                         bool owned);
+inline constexpr auto& SpatialElementCalculationLocationProxy_SpatialElementCalculationLocation_Creator =
+    create<SpatialElementCalculationLocationProxy, SpatialElementCalculationLocation>;
+inline constexpr auto& SpatialElementCalculationPointProxy_SpatialElementCalculationPoint_Creator =
+    create<SpatialElementCalculationPointProxy, SpatialElementCalculationPoint>;
+inline constexpr auto&
+    SpatialElementFromToCalculationPointsProxy_SpatialElementFromToCalculationPoints_Creator =
+        create<SpatialElementFromToCalculationPointsProxy, SpatialElementFromToCalculationPoints>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

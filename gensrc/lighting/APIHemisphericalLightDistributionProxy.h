@@ -3,6 +3,7 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Lighting.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/lighting/APILightDistributionProxy.h"
 #include "runtime/DerivedProxy.h"
@@ -20,7 +21,7 @@ class HemisphericalLightDistributionProxy
   using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> HemisphericalLightDistributionProxy_HemisphericalLightDistribution_Creator(void* native,
-                                                                                                 bool owned);
+inline constexpr auto& HemisphericalLightDistributionProxy_HemisphericalLightDistribution_Creator =
+    create<HemisphericalLightDistributionProxy, HemisphericalLightDistribution>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

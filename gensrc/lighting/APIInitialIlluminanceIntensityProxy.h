@@ -3,6 +3,7 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Lighting.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/lighting/APIInitialIntensityProxy.h"
 #include "runtime/DerivedProxy.h"
@@ -20,7 +21,7 @@ class InitialIlluminanceIntensityProxy
   using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> InitialIlluminanceIntensityProxy_InitialIlluminanceIntensity_Creator(void* native,
-                                                                                           bool owned);
+inline constexpr auto& InitialIlluminanceIntensityProxy_InitialIlluminanceIntensity_Creator =
+    create<InitialIlluminanceIntensityProxy, InitialIlluminanceIntensity>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

@@ -3,6 +3,7 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Lighting.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/lighting/APIInitialIntensityProxy.h"
 #include "runtime/DerivedProxy.h"
@@ -20,7 +21,7 @@ class InitialLuminousIntensityProxy
   using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> InitialLuminousIntensityProxy_InitialLuminousIntensity_Creator(void* native,
-                                                                                     bool owned);
+inline constexpr auto& InitialLuminousIntensityProxy_InitialLuminousIntensity_Creator =
+    create<InitialLuminousIntensityProxy, InitialLuminousIntensity>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

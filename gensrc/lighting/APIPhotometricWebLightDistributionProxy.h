@@ -3,6 +3,7 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Lighting.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/lighting/APILightDistributionProxy.h"
 #include "runtime/DerivedProxy.h"
@@ -20,7 +21,7 @@ class PhotometricWebLightDistributionProxy
   using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> PhotometricWebLightDistributionProxy_PhotometricWebLightDistribution_Creator(
-    void* native, bool owned);
+inline constexpr auto& PhotometricWebLightDistributionProxy_PhotometricWebLightDistribution_Creator =
+    create<PhotometricWebLightDistributionProxy, PhotometricWebLightDistribution>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

@@ -3,6 +3,7 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Lighting.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/lighting/APILightDistributionProxy.h"
 #include "runtime/DerivedProxy.h"
@@ -20,7 +21,7 @@ class SphericalLightDistributionProxy
   using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> SphericalLightDistributionProxy_SphericalLightDistribution_Creator(void* native,
-                                                                                         bool owned);
+inline constexpr auto& SphericalLightDistributionProxy_SphericalLightDistribution_Creator =
+    create<SphericalLightDistributionProxy, SphericalLightDistribution>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

@@ -3,6 +3,7 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Site.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
@@ -21,7 +22,7 @@ class SceneryZarpoExporterOptionsProxy
   SceneryZarpoExporterOptions* getNativeObjectAsSceneryZarpoExporterOptions() { return getValidObject(); }
 };
 
-clr::Ref<clr::Object> SceneryZarpoExporterOptionsProxy_SceneryZarpoExporterOptions_Creator(void* native,
-                                                                                           bool owned);
+inline constexpr auto& SceneryZarpoExporterOptionsProxy_SceneryZarpoExporterOptions_Creator =
+    create<SceneryZarpoExporterOptionsProxy, SceneryZarpoExporterOptions>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB
