@@ -120,11 +120,9 @@ struct TypeCaps {
 // T names no base of its own: it inherited the BaseType that a template keyed on another class
 // (its BaseTypeOwner) declared, so its base would read as its grandparent.
 template <class T>
-concept InheritsBaseType = requires {
-  typename T::BaseType;
-  typename T::BaseTypeOwner;
-} && !std::is_same_v<typename T::BaseTypeOwner, T> &&
-                           std::is_same_v<typename T::BaseType, typename T::BaseTypeOwner::BaseType>;
+concept InheritsBaseType =
+    requires { typename T::BaseTypeOwner; } && !std::is_same_v<typename T::BaseTypeOwner, T> &&
+    std::is_same_v<typename T::BaseType, typename T::BaseTypeOwner::BaseType>;
 
 template <class T>
 Ref<Type> baseTypeOf() {
