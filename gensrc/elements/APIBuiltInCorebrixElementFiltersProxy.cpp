@@ -29,8 +29,4 @@ CurveElementFilterProxy::CurveElementFilterProxy(CurveElementTypeProxy curveElem
 CurveElementFilterProxy::CurveElementFilterProxy(CurveElementTypeProxy curveElementType, bool inverted)
     : DerivedProxy(CurveElementFilter_constructor(curveElementType, inverted), true) {}
 
-clr::Ref<clr::Object> CurveElementFilterProxy_CurveElementFilter_Creator(void* native, bool owned) {
-  return clr::gcnew<CurveElementFilterProxy>(static_cast<CurveElementFilter*>(native), owned);
-}
-
 }  // namespace Quandrel::Zarpo::Proxy::DB
