@@ -1,6 +1,6 @@
 #include "gensrc/elements/APIBuiltInCorebrixElementFiltersProxy.h"
 
-#include "runtime/CallFrame.h"
+#include "runtime/Member.h"
 
 #include <cstdint>
 
@@ -33,6 +33,13 @@ CurveElementFilterProxy::CurveElementFilterProxy(CurveElementTypeProxy curveElem
 
 CurveElementFilterProxy::CurveElementFilterProxy(CurveElementTypeProxy curveElementType, bool inverted)
     : DerivedProxy(CurveElementFilter_constructor(curveElementType, inverted), true) {}
+
+CurveElementTypeProxy CurveElementFilterProxy::get_CurveElementType(const clr::Ref<CurveElementFilterProxy>& self) {
+  auto frame = corebrix::enter<kClass, "CurveElementType::get">(self);
+  return frame.run([&](CurveElementFilterProxy& proxy) {
+    return static_cast<CurveElementTypeProxy>(proxy.getNativeObjectAsCurveElementFilter()->getCurveElementType());
+  });
+}
 
 clr::Ref<clr::Object> CurveElementFilterProxy_CurveElementFilter_Creator(void* native, bool owned) {
   return clr::gcnew<CurveElementFilterProxy>(static_cast<CurveElementFilter*>(native), owned);

@@ -27,6 +27,8 @@ class CurveElementFilterProxy
   CurveElementFilter* getNativeObjectAsCurveElementFilter() const {
     return corebrix::downcast<CurveElementFilter*>(getNativeObjectAsElementSlowFilter());
   }
+
+  static CurveElementTypeProxy get_CurveElementType(const clr::Ref<CurveElementFilterProxy>& self);
 };
 
 clr::Ref<clr::Object> CurveElementFilterProxy_CurveElementFilter_Creator(void* native, bool owned);
