@@ -26,6 +26,7 @@
 #include "gensrc/elements/APIAreaBasedLoadBoundaryLineDataAccessorProxy.h"
 #include "gensrc/elements/APIBuiltInCorebrixElementFiltersProxy.h"
 #include "gensrc/elements/APICurveElemProxy.h"
+#include "gensrc/elements/APIPointLocationOnCurveProxy.h"
 #include "gensrc/elements/APISketchPlaneProxy.h"
 #include "support/DatumFixture.h"
 
@@ -89,6 +90,8 @@ struct Ctx : DatumFixture {
     plane = clr::gcnew<SketchPlaneProxy>(floorPlane);
     filter = clr::gcnew<CurveElementFilterProxy>(CurveElementTypeProxy::Cloud, true);
     data = CurveElementProxy::GetAreaBasedLoadBoundaryLineData(boundary);
+    location = clr::gcnew<PointLocationOnCurveProxy>(PointOnCurveMeasurementTypeProxy::SegmentLength, 2.5,
+                                                     PointOnCurveMeasureFromProxy::End);
   }
 
   CurveElem* lineNative;
@@ -104,6 +107,7 @@ struct Ctx : DatumFixture {
   Ref<SketchPlaneProxy> plane;
   Ref<CurveElementFilterProxy> filter;
   Ref<AreaBasedLoadBoundaryLineDataProxy> data;
+  Ref<PointLocationOnCurveProxy> location;
 };
 
 using Call = void (*)(Ctx&);
@@ -227,6 +231,35 @@ std::vector<Member> members() {
   m.push_back(dataMember("GetLevelIdsInRange", "getLevelIdsInRange",
                          [](Ctx& c) { (void)AD::GetLevelIdsInRange(c.data); },
                          [](Ctx&) { (void)AD::GetLevelIdsInRange({}); }, {}));
+  using PL = PointLocationOnCurveProxy;
+  const auto locationMember = [](std::string member, std::string native, Call call, Call nullSelf) {
+    std::string name = member;
+    for (char& ch : name)
+      if (ch == ':') ch = '_';
+    return Member{"Location_" + name, kNs + "PointLocationOnCurveProxy::" + member,
+                  "gensrc/elements/APIPointLocationOnCurveProxy.cpp", "PointLocationOnCurve",
+                  "PointLocationOnCurve::" + native, call, nullSelf, {}};
+  };
+  constexpr auto kAngle = PointOnCurveMeasurementTypeProxy::Angle;
+  constexpr auto kEnd = PointOnCurveMeasureFromProxy::End;
+  m.push_back(locationMember("MeasurementType::get", "getMeasurementType",
+                             [](Ctx& c) { (void)PL::get_MeasurementType(c.location); },
+                             [](Ctx&) { (void)PL::get_MeasurementType({}); }));
+  m.push_back(locationMember("MeasurementType::set", "setMeasurementTypeForAPI",
+                             [](Ctx& c) { PL::set_MeasurementType(c.location, kAngle); },
+                             [](Ctx&) { PL::set_MeasurementType({}, kAngle); }));
+  m.push_back(locationMember("MeasurementValue::get", "getMeasurementValue",
+                             [](Ctx& c) { (void)PL::get_MeasurementValue(c.location); },
+                             [](Ctx&) { (void)PL::get_MeasurementValue({}); }));
+  m.push_back(locationMember("MeasurementValue::set", "setMeasurementValueForAPI",
+                             [](Ctx& c) { PL::set_MeasurementValue(c.location, 1.0); },
+                             [](Ctx&) { PL::set_MeasurementValue({}, 1.0); }));
+  m.push_back(locationMember("MeasureFrom::get", "getMeasureFrom",
+                             [](Ctx& c) { (void)PL::get_MeasureFrom(c.location); },
+                             [](Ctx&) { (void)PL::get_MeasureFrom({}); }));
+  m.push_back(locationMember("MeasureFrom::set", "setMeasureFromForAPI",
+                             [](Ctx& c) { PL::set_MeasureFrom(c.location, kEnd); },
+                             [](Ctx&) { PL::set_MeasureFrom({}, kEnd); }));
   return m;
 }
 
@@ -419,6 +452,29 @@ TEST_F(CurveMembersTest, AreaReinforcementCurveReadsItsCurveAndData) {
   EXPECT_TRUE(AreaReinforcementCurveProxy::get_Curve(proxy).is<ArcProxy>());
   native->setGeomCurve(std::make_unique<GCurve>(77));
   EXPECT_FALSE(AreaReinforcementCurveProxy::get_Curve(proxy).is<ArcProxy>());
+}
+
+TEST_F(CurveMembersTest, ALocationMadeByItsConstructorIsOwnedAndValuesCrossUnchecked) {
+  using PL = PointLocationOnCurveProxy;
+  const int32_t live = PointLocationOnCurve::liveCount();
+  Ref<PL> location = clr::gcnew<PL>(PointOnCurveMeasurementTypeProxy::NormalizedCurveParameter, 0.25,
+                                    PointOnCurveMeasureFromProxy::Beginning);
+  EXPECT_EQ(PointLocationOnCurve::liveCount(), live + 1);
+  PL::set_MeasurementType(location, static_cast<PointOnCurveMeasurementTypeProxy>(42));
+  EXPECT_EQ(location->getNativeObjectAsPointLocationOnCurve()->getMeasurementType(), 42);
+  EXPECT_EQ(PL::get_MeasurementValue(location), 0.25);
+  location->Dispose();
+  EXPECT_EQ(PointLocationOnCurve::liveCount(), live);
+  EXPECT_FALSE(PL::get_IsValidObject(location));
+  auto e = expectThrow<InvalidObjectExceptionProxy>([&] { (void)PL::get_MeasureFrom(location); });
+  EXPECT_EQ(utf8(e.get_Message()), kManagedObjectFailure);
+
+  FaultInjector::armNativeCrash("PointLocationOnCurve::PointLocationOnCurve", "refused");
+  auto failed = expectThrow<InternalExceptionProxy>(
+      [] { (void)clr::gcnew<PL>(PointOnCurveMeasurementTypeProxy::Angle, 1.0, PointOnCurveMeasureFromProxy::End); });
+  ASSERT_TRUE(failed.get_FunctionId());
+  EXPECT_EQ(utf8(failed.get_FunctionId()->get_Function()), "`anonymous-namespace'::PointLocationOnCurve_constructor");
+  EXPECT_EQ(PointLocationOnCurve::liveCount(), live);
 }
 
 }  // namespace
