@@ -1,4 +1,5 @@
 #include <basekit/AString.h>
+#include <basekit/Debug.h>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,18 @@ INSTANTIATE_TEST_SUITE_P(Conversions, AStringFormatTest, ::testing::Values(
     FormatCase{L"Exception caught from managed method Foo::Bar <Oops> <at line 3>", [](AString& s) {
       s.format("Exception caught from managed method %s::%s <%s> <%s>", L"Foo", L"Bar", L"Oops", L"at line 3"); }}));
 // clang-format on
+
+// The C library refuses the precision: the refusal is reported and the rest is still formatted.
+TEST_F(AStringTest, RefusedConversionIsReportedAndTheRestKept) {
+  DbgCapture capture;
+  AString s(L"previous contents");
+  s.format_impl(L"before %d [%.*f] after %d", 1, INT_MAX, 1.0, 2);
+  EXPECT_EQ(text(s), L"before 1 [] after 2");
+  const auto reports = capture.reports();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].kind, DbgReport::kCrash);
+  EXPECT_NE(reports[0].path.find(L"AString"), std::wstring::npos);
+}
 
 TEST_F(AStringTest, LongOutput) {
   AString s;
