@@ -53,9 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NarrowCase{"Level 1", L"Level 1"}, NarrowCase{"caf\xC3\xA9", L"caf\u00E9"},
                       NarrowCase{"\xE2\x82\xAC 5", L"\u20AC 5"},
                       NarrowCase{"\xF0\x9F\x98\x80", L"\U0001F600"},
-                      // Malformed: a stray continuation, a truncated sequence, an overlong form, a surrogate.
+                      // Malformed, one replacement per maximal subpart: a stray continuation, a
+                      // truncated sequence, an overlong form, a surrogate.
                       NarrowCase{"a\x80z", L"a\uFFFDz"}, NarrowCase{"a\xE2\x82", L"a\uFFFD"},
-                      NarrowCase{"\xC0\xAF", L"\uFFFD"}, NarrowCase{"\xED\xA0\x80", L"\uFFFD"}));
+                      NarrowCase{"\xC0\xAF", L"\uFFFD\uFFFD"},
+                      NarrowCase{"\xED\xA0\x80", L"\uFFFD\uFFFD\uFFFD"}));
 
 TEST_F(AStringTest, WideConstructionKeepsEmbeddedNulsOnlyWithALength) {
   const wchar_t raw[] = L"ab\0cd";
