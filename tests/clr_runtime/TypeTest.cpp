@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "support/TestKit.h"
+
 namespace Quandrel::Zarpo::Proxy::DB {
 class SampleDatumPlaneProxy : public clr::Object {};
 class SampleLevelProxy : public SampleDatumPlaneProxy {
@@ -42,9 +44,7 @@ using clr::typeof;
 
 namespace {
 
-std::string utf8(const Ref<clr::String>& s) {
-  return s ? s->ToUtf8() : "(null)";
-}
+using testkit::utf8;
 
 struct NameCase {
   const Ref<Type>& (*type)();

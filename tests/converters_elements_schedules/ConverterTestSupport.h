@@ -4,38 +4,29 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include <clr/GC.h>
-#include <clr/IDisposable.h>
 #include <clr/String.h>
 #include <foundation/ExceptionProxy.h>
 #include <foundation/ManagedProxyToNativeParameter.h>
-#include <zarpodb/ZarpoApplication.h>
 
 #include "runtime/CallFrame.h"
+#include "support/ConverterKit.h"
+#include "support/TestKit.h"
+#include "support/WithApplication.h"
 
 namespace converters_es {
 
-inline std::string utf8(const clr::Ref<clr::String>& s) {
-  return s ? s->ToUtf8() : std::string("<null>");
-}
+using testkit::utf8;
 
 inline corebrix::ArgDescriptor descriptor(Quandrel::Zarpo::Proxy::ManagedProxyToNativeOption option) {
   return corebrix::ArgDescriptor("Quandrel::Zarpo::Proxy::DB::TestProxy::Member",
                                  "gensrc/test/APITestProxy.cpp", 93, "pField", option);
 }
 
-inline void dispose(const clr::Ref<clr::Object>& proxy) {
-  proxy.cast<clr::IDisposable>()->Dispose();
-}
-
-inline std::string headerOf(std::string_view converter) {
-  return "inc/" + std::string(converter) + ".h";
-}
+using testkit::dispose;
+using testkit::headerOf;
 
 // Checks a rejected null: the descriptor's argument and text, the converter's header, line and name.
 template <class Conv>
@@ -49,24 +40,11 @@ void expectRejectedNull(const Quandrel::Zarpo::Proxy::ArgumentNullExceptionProxy
   EXPECT_EQ(e.get_FunctionId()->get_Line(), static_cast<int32_t>(Conv::kSite.line()));
 }
 
-alignas(std::max_align_t) inline unsigned char g_untouched[1];
-// A pointer value no conversion produces: a variable still holding it was not written.
-inline void* const kUntouched = g_untouched;
+using testkit::kUntouched;
 
-class WithApplication : public ::testing::Test {
- protected:
-  void SetUp() override { m_app = ZarpoApplication::create(16); }
-  void TearDown() override {
-    clr::GC::WaitForPendingFinalizers();
-    m_app.reset();
-  }
+using testkit::WithApplication;
 
-  std::unique_ptr<ZarpoApplication> m_app;
-};
-
-inline const std::string kManagedObjectFailure = "The managed object is not valid.";
-inline const std::string kNativeObjectFailure =
-    "The referenced object is not valid, possibly because it has been deleted from the database, or its "
-    "creation was undone.";
+using testkit::kManagedObjectFailure;
+using testkit::kNativeObjectFailure;
 
 }  // namespace converters_es

@@ -17,6 +17,7 @@
 #include <foundation/InternalAPITypeMap.h>
 
 #include "converters_elements_schedules/ConverterTestSupport.h"
+#include "support/ReferenceConverterSuite.h"
 #include "inc/APIAnalyticalAutomationClientManagerProxyTypeConverter.h"
 #include "inc/APIAreaBasedLoadBoundaryLineDataAccessorProxyTypeConverter.h"
 #include "inc/APIConnectorElemProxyTypeConverter.h"
@@ -91,80 +92,14 @@ STRANGER_OF(LevelAssociationCell)
 // ---------------------------------------------------------------------------------------------
 // Reference converters, managed to native.
 
-// A live proxy, the object it lends, and the end of its object with the failure its accessor
-// then raises. Every test runs exactly one of kill and release.
-struct LiveProxy {
-  clr::Ref<clr::Object> proxy;
-  void* object = nullptr;
-  std::function<void()> kill;
-  std::string failure;
-  std::function<void()> release;
-};
-
-struct RefRow {
-  std::string converter;
-  std::string file;
-  uint32_t line;
-  LiveProxy (*make)();
-  void (*convert)(const clr::Ref<clr::Object>& proxy, void*& out, const ArgDescriptor* d);
-};
-
-void PrintTo(const RefRow& r, std::ostream* os) {
-  *os << r.converter;
-}
-
-template <class Conv, class M, class N>
-void convertToNative(const clr::Ref<clr::Object>& proxy, void*& out, const ArgDescriptor* d) {
-  static_assert(std::is_same_v<corebrix::leaf_t<N>, Conv>);
-  static_assert(std::is_same_v<corebrix::conversion_tag_t<M, N*>, _api_proxytype_tag_refclass>);
-  N* native = static_cast<N*>(out);
-  InternalAPITypeConverter::ManagedToNative(proxy.as<M>(), &native, d);
-  out = native;
-}
-
-// Element proxies watch their element; deleting it ends them.
-template <class M, class N>
-LiveProxy elementProxy() {
-  N* object = new N();
-  clr::Ref<clr::Object> proxy = clr::gcnew<M>(object, false);
-  return {proxy, object, [object] { delete object; }, kNativeObjectFailure, [object] { delete object; }};
-}
-
-// Owned value proxies own their object; disposing them releases it.
-template <class M, class N, bool OneArgument = false>
-LiveProxy valueProxy(const char* nativeName) {
-  N* object = new N();
-  clr::Ref<clr::Object> proxy;
-  if constexpr (OneArgument)
-    proxy = clr::gcnew<M>(object);
-  else
-    proxy = clr::gcnew<M>(object, true);
-  return {proxy, object, [proxy] { dispose(proxy); },
-          "Cannot access disposed object of type " + std::string(nativeName) + ".",
-          [proxy] { dispose(proxy); }};
-}
-
-// Weak-or-owned proxies that watch an object fail once it is gone.
-template <class M, class N>
-LiveProxy watchingProxy() {
-  N* object = new N();
-  clr::Ref<clr::Object> proxy = clr::gcnew<M>(object, false);
-  return {proxy, object, [object] { delete object; }, kNativeObjectFailure, [object] { delete object; }};
-}
-
-// Weak-or-owned proxies that own their object are no longer valid once disposed.
-template <class M, class N>
-LiveProxy owningProxy() {
-  N* object = new N();
-  clr::Ref<clr::Object> proxy = clr::gcnew<M>(object, true);
-  return {proxy, object, [proxy] { dispose(proxy); }, kManagedObjectFailure, [proxy] { dispose(proxy); }};
-}
-
-template <class Conv, class M, class N>
-RefRow refRow(LiveProxy (*make)()) {
-  return {std::string(Conv::kName), Conv::kSite.file_name(), Conv::kSite.line(), make,
-          &convertToNative<Conv, M, N>};
-}
+using testkit::elementProxy;
+using testkit::LiveProxy;
+using testkit::owningProxy;
+using testkit::ReferenceConverters;
+using testkit::RefRow;
+using testkit::refRow;
+using testkit::valueProxy;
+using testkit::watchingProxy;
 
 #define ELEMENT_ROW(N, M) refRow<API##N##ProxyTypeConverter, M, N>(&elementProxy<M, N>)
 #define VALUE_ROW(N, M) refRow<API##N##ProxyTypeConverter, M, N>([] { return valueProxy<M, N>(#N); })
@@ -196,69 +131,6 @@ std::vector<RefRow> referenceRows() {
       refRow<APIToleranceParamProxyTypeConverter, St::ToleranceParamProxy, ToleranceParam>(
           [] { return valueProxy<St::ToleranceParamProxy, ToleranceParam, true>("ToleranceParam"); }),
   };
-}
-
-class ReferenceConverters : public WithApplication, public ::testing::WithParamInterface<RefRow> {};
-
-TEST_P(ReferenceConverters, RejectedNullNamesTheArgumentAndTheConverter) {
-  const RefRow& row = GetParam();
-  EXPECT_EQ(row.file, headerOf(row.converter));
-  for (auto option :
-       {ManagedProxyToNativeOption::NullNotAllowed, static_cast<ManagedProxyToNativeOption>(7)}) {
-    const ArgDescriptor d = descriptor(option);
-    void* out = kUntouched;
-    try {
-      row.convert(nullptr, out, &d);
-      ADD_FAILURE() << "a null proxy passed under option " << static_cast<int32_t>(option);
-    } catch (const ArgumentNullExceptionProxy& e) {
-      EXPECT_EQ(utf8(e.get_ArgName()), "pField");
-      EXPECT_EQ(utf8(e.get_Message()), utf8(d.materialize()->ToString()));
-      ASSERT_TRUE(e.get_FunctionId());
-      EXPECT_EQ(utf8(e.get_FunctionId()->get_Function()), row.converter + "::ManagedToNative");
-      EXPECT_EQ(utf8(e.get_FunctionId()->get_File()), row.file);
-      EXPECT_EQ(e.get_FunctionId()->get_Line(), static_cast<int32_t>(row.line));
-    }
-    EXPECT_EQ(out, kUntouched);
-  }
-}
-
-TEST_P(ReferenceConverters, NullUnderOptionOneWritesNullAndWithoutDescriptorNothing) {
-  const RefRow& row = GetParam();
-  const ArgDescriptor allow = descriptor(ManagedProxyToNativeOption::NullAllowed);
-  void* out = kUntouched;
-  row.convert(nullptr, out, &allow);
-  EXPECT_EQ(out, nullptr);
-  out = kUntouched;
-  row.convert(nullptr, out, nullptr);
-  EXPECT_EQ(out, kUntouched);
-}
-
-TEST_P(ReferenceConverters, LiveProxyLendsItsOwnObject) {
-  const RefRow& row = GetParam();
-  LiveProxy live = row.make();
-  const ArgDescriptor d = descriptor(ManagedProxyToNativeOption::NullNotAllowed);
-  void* out = kUntouched;
-  row.convert(live.proxy, out, &d);
-  EXPECT_EQ(out, live.object);
-  void* again = nullptr;
-  row.convert(live.proxy, again, nullptr);
-  EXPECT_EQ(again, live.object);
-  live.release();
-}
-
-TEST_P(ReferenceConverters, EndedProxyPassesItsAccessorsFailure) {
-  const RefRow& row = GetParam();
-  LiveProxy live = row.make();
-  live.kill();
-  const ArgDescriptor d = descriptor(ManagedProxyToNativeOption::NullAllowed);
-  void* out = kUntouched;
-  try {
-    row.convert(live.proxy, out, &d);
-    ADD_FAILURE() << "an ended proxy lent an object";
-  } catch (const InvalidObjectExceptionProxy& e) {
-    EXPECT_EQ(utf8(e.get_Message()), live.failure);
-  }
-  EXPECT_EQ(out, kUntouched);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReferenceConverters, ::testing::ValuesIn(referenceRows()),

@@ -95,6 +95,7 @@
 #include "inc/APIViewOrientation3DProxyTypeConverter.h"
 #include "inc/APIZpoLinkInstanceProxyTypeConverter.h"
 #include "converters_views_lighting/ConverterSupport.h"
+#include "support/ReferenceConverterSuite.h"
 
 namespace {
 
@@ -193,82 +194,18 @@ STRANGER_OF(LightDistribution)
 STRANGER_OF(LightShape)
 STRANGER_OF(LossFactor)
 
-// A pointer value no conversion produces: a variable still holding it was not written.
-alignas(std::max_align_t) unsigned char g_untouched[1];
-void* const kUntouched = g_untouched;
-
-std::string headerOf(std::string_view converter) {
-  return "inc/" + std::string(converter) + ".h";
-}
-
 // ---------------------------------------------------------------------------------------------
 // Reference converters, managed to native.
 
-// A live proxy, the object it lends, and the end of its object with the failure its accessor
-// then raises. Every test runs exactly one of kill and release.
-struct LiveProxy {
-  clr::Ref<clr::Object> proxy;
-  void* object = nullptr;
-  std::function<void()> kill;
-  std::string failure;
-  std::function<void()> release;
-};
-
-struct RefRow {
-  std::string converter;
-  std::string file;
-  uint32_t line;
-  LiveProxy (*make)();
-  void (*convert)(const clr::Ref<clr::Object>& proxy, void*& out, const ArgDescriptor* d);
-};
-
-void PrintTo(const RefRow& r, std::ostream* os) {
-  *os << r.converter;
-}
-
-template <class Conv, class M, class N>
-void convertToNative(const clr::Ref<clr::Object>& proxy, void*& out, const ArgDescriptor* d) {
-  static_assert(std::is_same_v<corebrix::leaf_t<N>, Conv>);
-  N* native = static_cast<N*>(out);
-  InternalAPITypeConverter::ManagedToNative(proxy.as<M>(), &native, d);
-  out = native;
-}
-
-// Element proxies watch their element; deleting it ends them.
-template <class M, class N>
-LiveProxy elementProxy() {
-  N* object = new N();
-  clr::Ref<clr::Object> proxy = clr::gcnew<M>(object, false);
-  return {proxy, object, [object] { delete object; }, kNativeObjectFailure, [object] { delete object; }};
-}
-
-// Value proxies own their object; disposing them releases it.
-template <class M, class N, bool OneArgument>
-LiveProxy valueProxy(const char* nativeName) {
-  N* object = new N();
-  clr::Ref<clr::Object> proxy;
-  if constexpr (OneArgument)
-    proxy = clr::gcnew<M>(object);
-  else
-    proxy = clr::gcnew<M>(object, true);
-  return {proxy, object, [proxy] { dispose(proxy); },
-          "Cannot access disposed object of type " + std::string(nativeName) + ".",
-          [proxy] { dispose(proxy); }};
-}
-
-// Weak-or-owned proxies here own their object; once disposed they are no longer valid.
-template <class M, class N>
-LiveProxy ownedWeakProxy() {
-  N* object = new N();
-  clr::Ref<clr::Object> proxy = clr::gcnew<M>(object, true);
-  return {proxy, object, [proxy] { dispose(proxy); }, kManagedObjectFailure, [proxy] { dispose(proxy); }};
-}
-
-template <class Conv, class M, class N>
-RefRow refRow(LiveProxy (*make)()) {
-  return {std::string(Conv::kName), Conv::kSite.file_name(), Conv::kSite.line(), make,
-          &convertToNative<Conv, M, N>};
-}
+using testkit::elementProxy;
+using testkit::headerOf;
+using testkit::kUntouched;
+using testkit::LiveProxy;
+using testkit::owningProxy;
+using testkit::ReferenceConverters;
+using testkit::RefRow;
+using testkit::refRow;
+using testkit::valueProxy;
 
 #define VALUE_ROW(N, M, ONE) \
   refRow<API##N##ProxyTypeConverter, M, N>([] { return valueProxy<M, N, ONE>(#N); })
@@ -296,20 +233,20 @@ std::vector<RefRow> referenceRows() {
       VALUE_ROW(ImagePlacementOptions, DB::ImagePlacementOptionsProxy, true),
       refRow<APIDimensionGeometryOptionsProxyTypeConverter, DB::DimensionGeometryOptionsProxy,
              DimensionGeometryOptions>(
-          &ownedWeakProxy<DB::DimensionGeometryOptionsProxy, DimensionGeometryOptions>),
+          &owningProxy<DB::DimensionGeometryOptionsProxy, DimensionGeometryOptions>),
       refRow<APIImageTypeOptionsProxyTypeConverter, DB::ImageTypeOptionsProxy, ImageTypeOptions>(
-          &ownedWeakProxy<DB::ImageTypeOptionsProxy, ImageTypeOptions>),
+          &owningProxy<DB::ImageTypeOptionsProxy, ImageTypeOptions>),
       refRow<APIInitialColorProxyTypeConverter, L::InitialColorProxy, InitialColor>(
-          &ownedWeakProxy<L::InitialColorProxy, InitialColor>),
+          &owningProxy<L::InitialColorProxy, InitialColor>),
       refRow<APIInitialIntensityProxyTypeConverter, L::InitialIntensityProxy, InitialIntensity>(
-          &ownedWeakProxy<L::InitialIntensityProxy, InitialIntensity>),
+          &owningProxy<L::InitialIntensityProxy, InitialIntensity>),
       refRow<APILightDistributionProxyTypeConverter, L::LightDistributionProxy, LightDistribution>(
-          &ownedWeakProxy<L::LightDistributionProxy, LightDistribution>),
+          &owningProxy<L::LightDistributionProxy, LightDistribution>),
       refRow<APILightShapeProxyTypeConverter, L::LightShapeProxy, LightShape>(
-          &ownedWeakProxy<L::LightShapeProxy, LightShape>),
+          &owningProxy<L::LightShapeProxy, LightShape>),
       refRow<APILossFactorProxyTypeConverter, L::LossFactorProxy, LossFactor>(
-          &ownedWeakProxy<L::LossFactorProxy, LossFactor>),
-#define DOWNCAST_ROW(N) refRow<API##N##ProxyTypeConverter, L::N##Proxy, N>(&ownedWeakProxy<L::N##Proxy, N>)
+          &owningProxy<L::LossFactorProxy, LossFactor>),
+#define DOWNCAST_ROW(N) refRow<API##N##ProxyTypeConverter, L::N##Proxy, N>(&owningProxy<L::N##Proxy, N>)
       DOWNCAST_ROW(AdvancedLossFactor),
       DOWNCAST_ROW(BasicLossFactor),
       DOWNCAST_ROW(CircleLightShape),
@@ -328,70 +265,6 @@ std::vector<RefRow> referenceRows() {
       DOWNCAST_ROW(SpotLightDistribution),
 #undef DOWNCAST_ROW
   };
-}
-
-class ReferenceConverters : public WithApplication, public ::testing::WithParamInterface<RefRow> {};
-
-TEST_P(ReferenceConverters, RejectedNullNamesTheArgumentAndTheConverter) {
-  const RefRow& row = GetParam();
-  for (auto option :
-       {ManagedProxyToNativeOption::NullNotAllowed, static_cast<ManagedProxyToNativeOption>(7)}) {
-    const ArgDescriptor d = descriptor(option);
-    void* out = kUntouched;
-    try {
-      row.convert(nullptr, out, &d);
-      ADD_FAILURE() << "a null proxy passed under option " << static_cast<int32_t>(option);
-    } catch (const ArgumentNullExceptionProxy& e) {
-      EXPECT_EQ(utf8(e.get_ArgName()), "pArg");
-      EXPECT_EQ(utf8(e.get_Message()), utf8(d.materialize()->ToString()));
-      ASSERT_TRUE(e.get_FunctionId());
-      EXPECT_EQ(utf8(e.get_FunctionId()->get_Function()), row.converter + "::ManagedToNative");
-      EXPECT_EQ(utf8(e.get_FunctionId()->get_File()), headerOf(row.converter));
-      EXPECT_EQ(row.file, headerOf(row.converter));
-      EXPECT_EQ(e.get_FunctionId()->get_Line(), static_cast<int32_t>(row.line));
-    }
-    EXPECT_EQ(out, kUntouched);
-  }
-}
-
-TEST_P(ReferenceConverters, NullUnderOptionOneWritesNullAndWithoutDescriptorNothing) {
-  const RefRow& row = GetParam();
-  const ArgDescriptor allow = descriptor(ManagedProxyToNativeOption::NullAllowed);
-  void* out = kUntouched;
-  row.convert(nullptr, out, &allow);
-  EXPECT_EQ(out, nullptr);
-  out = kUntouched;
-  row.convert(nullptr, out, nullptr);
-  EXPECT_EQ(out, kUntouched);
-}
-
-TEST_P(ReferenceConverters, LiveProxyLendsItsOwnObject) {
-  const RefRow& row = GetParam();
-  LiveProxy live = row.make();
-  const ArgDescriptor d = descriptor(ManagedProxyToNativeOption::NullNotAllowed);
-  void* out = kUntouched;
-  row.convert(live.proxy, out, &d);
-  EXPECT_EQ(out, live.object);
-  // Lending twice gives the same object: nothing is copied on the way in.
-  void* again = nullptr;
-  row.convert(live.proxy, again, nullptr);
-  EXPECT_EQ(again, live.object);
-  live.release();
-}
-
-TEST_P(ReferenceConverters, EndedProxyPassesItsAccessorsFailure) {
-  const RefRow& row = GetParam();
-  LiveProxy live = row.make();
-  live.kill();
-  const ArgDescriptor d = descriptor(ManagedProxyToNativeOption::NullNotAllowed);
-  void* out = kUntouched;
-  try {
-    row.convert(live.proxy, out, &d);
-    ADD_FAILURE() << "an ended proxy lent an object";
-  } catch (const InvalidObjectExceptionProxy& e) {
-    EXPECT_EQ(utf8(e.get_Message()), live.failure);
-  }
-  EXPECT_EQ(out, kUntouched);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReferenceConverters, ::testing::ValuesIn(referenceRows()),
@@ -421,8 +294,8 @@ void convertBaseProxy(const clr::Ref<clr::Object>& proxy, void*& out, const ArgD
 
 #define DOWNCAST(N, BASE, OTHER)                                                        \
   DowncastRow {                                                                         \
-    std::string(API##N##ProxyTypeConverter::kName), &ownedWeakProxy<L::BASE##Proxy, N>, \
-        &ownedWeakProxy<L::BASE##Proxy, OTHER>,                                         \
+    std::string(API##N##ProxyTypeConverter::kName), &owningProxy<L::BASE##Proxy, N>, \
+        &owningProxy<L::BASE##Proxy, OTHER>,                                         \
         &convertBaseProxy<API##N##ProxyTypeConverter, L::BASE##Proxy, N>                \
   }
 

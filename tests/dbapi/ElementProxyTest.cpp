@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestKit.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,9 +29,7 @@ namespace {
 using namespace Quandrel::Zarpo::Proxy;
 using namespace Quandrel::Zarpo::Proxy::DB;
 
-constexpr const char* kElementGone =
-    "The referenced object is not valid, possibly because it has been deleted from the database, or its "
-    "creation was undone.";
+const std::string& kElementGone = testkit::kNativeObjectFailure;
 
 void expectElementGone(const std::function<void()>& call) {
   try {

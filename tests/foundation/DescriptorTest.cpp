@@ -5,15 +5,15 @@
 
 #include <string>
 
+#include "support/TestKit.h"
+
 namespace {
 
 using namespace Quandrel::Zarpo::Proxy;
 using clr::Ref;
 using clr::String;
 
-std::string utf8(const Ref<String>& s) {
-  return s ? s->ToUtf8() : std::string("(null)");
-}
+using testkit::utf8;
 
 TEST(FunctionIdProxy, NarrowAndUtf16TextsGiveTheSameIdentity) {
   auto narrow = FunctionIdProxy::Create("gensrc\\APILevelProxy", 42,

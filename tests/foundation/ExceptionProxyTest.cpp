@@ -7,6 +7,8 @@
 #include <string>
 #include <type_traits>
 
+#include "support/TestKit.h"
+
 namespace {
 
 using namespace Quandrel::Zarpo::Proxy;
@@ -17,9 +19,7 @@ Ref<FunctionIdProxy> someId() {
   return FunctionIdProxy::Create("gensrc/APILevelProxy", 12, "LevelProxy::Create");
 }
 
-std::string utf8(const Ref<String>& s) {
-  return s ? s->ToUtf8() : std::string("(null)");
-}
+using testkit::utf8;
 
 // The tree is what callers catch by: application failures are refusals, internal ones are not.
 static_assert(std::is_base_of_v<clr::Exception, ExceptionProxy>);

@@ -2,6 +2,7 @@
 
 #include "runtime/CallFrame.h"
 #include "runtime/Identity.h"
+#include "support/TestKit.h"
 
 #include <clr/Collections.h>
 #include <foundation/ExceptionProxy.h>
@@ -42,12 +43,9 @@ using frametest::TestViewRange;
 using frametest::TrackedApplicationException;
 using frametest::TrackedFault;
 
-constexpr std::string_view kInternalMessage =
-    "An unidentified native exception was thrown by internal Zarpo code.";
+const std::string& kInternalMessage = testkit::kInternalFailure;
 
-std::string utf8(const Ref<String>& s) {
-  return s ? s->ToUtf8() : std::string("(null)");
-}
+using testkit::utf8;
 
 bool endsWith(std::string_view s, std::string_view suffix) {
   return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;

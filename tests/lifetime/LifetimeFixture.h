@@ -4,28 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <cstdint>
 #include <string>
 
-#include <clr/GC.h>
 #include <foundation/ExceptionProxy.h>
 #include <zarpodb/DiscardedObjectsHospice.h>
-#include <zarpodb/ZarpoApplication.h>
+
+#include "support/TestKit.h"
+#include "support/WithApplication.h"
 
 namespace lifetime_test {
 
-class WithApplication : public ::testing::Test {
- protected:
-  void SetUp() override { m_app = ZarpoApplication::create(16); }
-  void TearDown() override {
-    // A finalizer may be between reading the application and entering its hospice.
-    clr::GC::WaitForPendingFinalizers();
-    m_app.reset();
-  }
-  DiscardedObjectsHospice& hospice() { return m_app->getDiscardedObjectsHospice(); }
-
-  std::unique_ptr<ZarpoApplication> m_app;
-};
+using testkit::WithApplication;
 
 // Restores the hospice setting for objects released without an application.
 class FreeAfterHospiceSetting {
@@ -40,9 +30,7 @@ class FreeAfterHospiceSetting {
   bool m_previous;
 };
 
-inline std::string utf8(const clr::Ref<clr::String>& s) {
-  return s ? s->ToUtf8() : std::string("<null>");
-}
+using testkit::utf8;
 
 // The failure's class is checked by the catch clause; this checks what it carries.
 inline void expectIdentity(const Quandrel::Zarpo::Proxy::ExceptionProxy& e, const std::string& file,
@@ -53,10 +41,8 @@ inline void expectIdentity(const Quandrel::Zarpo::Proxy::ExceptionProxy& e, cons
   EXPECT_EQ(utf8(e.get_FunctionId()->get_Function()), function);
 }
 
-inline const std::string kManagedObjectFailure = "The managed object is not valid.";
-inline const std::string kNativeObjectFailure =
-    "The referenced object is not valid, possibly because it has been deleted from the database, or its "
-    "creation was undone.";
+using testkit::kManagedObjectFailure;
+using testkit::kNativeObjectFailure;
 inline const std::string kWeakPointerUnit = "Source/CorebrixDBAPIManagedWeakPointer.cpp";
 inline const std::string kTestUnit = "tests/lifetime/TestProxies.cpp";
 

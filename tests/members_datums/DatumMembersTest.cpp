@@ -9,6 +9,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <typeinfo>
 #include <vector>
 
@@ -36,6 +37,8 @@
 #include "gensrc/elements/APILevelAssociationCellProxy.h"
 #include "gensrc/elements/APILevelProxy.h"
 #include "support/DatumFixture.h"
+#include "support/MemberCalls.h"
+#include "support/TestKit.h"
 
 namespace {
 
@@ -49,33 +52,14 @@ using Quandrel::Zarpo::Proxy::InternalExceptionProxy;
 using Quandrel::Zarpo::Proxy::InvalidObjectExceptionProxy;
 using Quandrel::Zarpo::Proxy::InvalidOperationExceptionProxy;
 
-const std::string kManagedObjectFailure = "The managed object is not valid.";
-const std::string kNativeObjectFailure =
-    "The referenced object is not valid, possibly because it has been deleted from the database, or its "
-    "creation was undone.";
-const std::string kInternalFailure = "An unidentified native exception was thrown by internal Zarpo code.";
-
-std::string utf8(const Ref<clr::String>& s) {
-  return s ? s->ToUtf8() : std::string("<null>");
-}
+using testkit::expectThrow;
+using testkit::kInternalFailure;
+using testkit::kManagedObjectFailure;
+using testkit::kNativeObjectFailure;
+using testkit::utf8;
 
 bool endsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-// Runs f, which must throw E; returns a copy of what it threw.
-template <class E, class F>
-E expectThrow(F&& f) {
-  try {
-    f();
-  } catch (const E& e) {
-    return e;
-  } catch (const std::exception& e) {
-    ADD_FAILURE() << "threw " << typeid(e).name() << " instead of " << typeid(E).name();
-    throw;
-  }
-  ADD_FAILURE() << "nothing thrown, expected " << typeid(E).name();
-  throw std::logic_error("nothing thrown");
 }
 
 // The document, its elements and a proxy of each kind that the members take or are called on.
@@ -135,22 +119,13 @@ struct Ctx : DatumFixture {
   Ref<clr::HashSet<ElementIdProxy>> ids;
 };
 
-using Call = void (*)(Ctx&);
-
-struct NullArg {
-  const char* name;
-  Call call;
-};
-
 struct Member {
   std::string name;      // test name
   std::string function;  // qualified, as failures name it
   std::string unit;
   std::string shortName;  // empty for a static function
   std::string native;     // the native member, as it consults the injector
-  Call call;              // every argument valid
-  Call nullSelf;          // null for a static function
-  std::vector<NullArg> nullArgs;
+  testkit::MemberCalls<Ctx> calls;
   bool errorCode = false;
 };
 
@@ -158,353 +133,149 @@ const std::string kNs = "Quandrel::Zarpo::Proxy::DB::";
 constexpr auto E0 = DatumEndsProxy::End0;
 constexpr auto kModel = DatumExtentTypeProxy::Model;
 
-Member datumMember(std::string member, std::string native, Call call, Call nullSelf,
-                   std::vector<NullArg> args) {
-  return {"DatumPlane_" + member,
-          kNs + "DatumPlaneProxy::" + member,
-          "gensrc/elements/APIDatumPlaneProxy.cpp",
-          "DatumPlane",
-          "DatumPlane::" + native,
-          call,
-          nullSelf,
-          std::move(args)};
+template <class F, class A>
+Member row(std::string name, std::string function, std::string unit, std::string shortName, std::string native,
+           F member, A arguments, std::vector<const char*> names = {}, bool errorCode = false) {
+  const bool receiver = !shortName.empty();
+  return {std::move(name),
+          std::move(function),
+          std::move(unit),
+          std::move(shortName),
+          std::move(native),
+          testkit::memberCalls<Ctx>(member, arguments, receiver, names),
+          errorCode};
 }
+
+template <class F, class A>
+Member datumMember(std::string member, std::string native, F call, A arguments,
+                   std::vector<const char*> names) {
+  return row("DatumPlane_" + member, kNs + "DatumPlaneProxy::" + member, "gensrc/elements/APIDatumPlaneProxy.cpp",
+             "DatumPlane", "DatumPlane::" + native, call, arguments, std::move(names));
+}
+
+// The arguments of a member, by value.
+#define ARGS(...) [](Ctx & c) { return std::tuple(__VA_ARGS__); }
+// An overloaded member, resolved by its arguments.
+#define OVERLOADED(f) [](auto&... a) { return f(a...); }
 
 std::vector<Member> members() {
   std::vector<Member> m;
   // ---- DatumPlaneProxy
-  m.push_back(datumMember(
-      "ShowBubbleInView", "showBubbleInView",
-      [](Ctx& c) { DatumPlaneProxy::ShowBubbleInView(c.datum, E0, c.view); },
-      [](Ctx& c) { DatumPlaneProxy::ShowBubbleInView({}, E0, c.view); },
-      {{"view", [](Ctx& c) { DatumPlaneProxy::ShowBubbleInView(c.datum, E0, {}); }}}));
-  m.push_back(datumMember(
-      "HideBubbleInView", "hideBubbleInView",
-      [](Ctx& c) { DatumPlaneProxy::HideBubbleInView(c.datum, E0, c.view); },
-      [](Ctx& c) { DatumPlaneProxy::HideBubbleInView({}, E0, c.view); },
-      {{"view", [](Ctx& c) { DatumPlaneProxy::HideBubbleInView(c.datum, E0, {}); }}}));
-  m.push_back(datumMember(
-      "IsBubbleVisibleInView", "getDisplayBubble",
-      [](Ctx& c) { (void)DatumPlaneProxy::IsBubbleVisibleInView(c.datum, E0, c.view); },
-      [](Ctx& c) { (void)DatumPlaneProxy::IsBubbleVisibleInView({}, E0, c.view); },
-      {{"view", [](Ctx& c) { (void)DatumPlaneProxy::IsBubbleVisibleInView(c.datum, E0, {}); }}}));
-  m.push_back(datumMember(
-      "HasBubbleInView", "hasBubbleForAPI",
-      [](Ctx& c) { (void)DatumPlaneProxy::HasBubbleInView(c.datum, E0, c.view); },
-      [](Ctx& c) { (void)DatumPlaneProxy::HasBubbleInView({}, E0, c.view); },
-      {{"view", [](Ctx& c) { (void)DatumPlaneProxy::HasBubbleInView(c.datum, E0, {}); }}}));
-  m.push_back(datumMember(
-      "CanBeVisibleInView", "isVisibleInView",
-      [](Ctx& c) { (void)DatumPlaneProxy::CanBeVisibleInView(c.datum, c.view); },
-      [](Ctx& c) { (void)DatumPlaneProxy::CanBeVisibleInView({}, c.view); },
-      {{"view", [](Ctx& c) { (void)DatumPlaneProxy::CanBeVisibleInView(c.datum, {}); }}}));
-  m.push_back(datumMember(
-      "GetDatumExtentTypeInView", "getDatumExtentTypeInView",
-      [](Ctx& c) { (void)DatumPlaneProxy::GetDatumExtentTypeInView(c.datum, E0, c.view); },
-      [](Ctx& c) { (void)DatumPlaneProxy::GetDatumExtentTypeInView({}, E0, c.view); },
-      {{"view", [](Ctx& c) { (void)DatumPlaneProxy::GetDatumExtentTypeInView(c.datum, E0, {}); }}}));
-  m.push_back(datumMember(
-      "Maximize3DExtents", "maximize3DExtents", [](Ctx& c) { DatumPlaneProxy::Maximize3DExtents(c.datum); },
-      [](Ctx&) { DatumPlaneProxy::Maximize3DExtents({}); }, {}));
-  m.push_back(datumMember(
-      "SetDatumExtentType", "setDatumExtentType",
-      [](Ctx& c) { DatumPlaneProxy::SetDatumExtentType(c.datum, E0, c.view, kModel); },
-      [](Ctx& c) { DatumPlaneProxy::SetDatumExtentType({}, E0, c.view, kModel); },
-      {{"view", [](Ctx& c) { DatumPlaneProxy::SetDatumExtentType(c.datum, E0, {}, kModel); }}}));
-  m.push_back(datumMember(
-      "GetCurvesInView", "getCurvesInView",
-      [](Ctx& c) { (void)DatumPlaneProxy::GetCurvesInView(c.datum, kModel, c.view); },
-      [](Ctx& c) { (void)DatumPlaneProxy::GetCurvesInView({}, kModel, c.view); },
-      {{"view", [](Ctx& c) { (void)DatumPlaneProxy::GetCurvesInView(c.datum, kModel, {}); }}}));
-  m.push_back(datumMember(
-      "SetCurveInView", "setCurveInView",
-      [](Ctx& c) { DatumPlaneProxy::SetCurveInView(c.datum, kModel, c.view, c.line); },
-      [](Ctx& c) { DatumPlaneProxy::SetCurveInView({}, kModel, c.view, c.line); },
-      {{"view", [](Ctx& c) { DatumPlaneProxy::SetCurveInView(c.datum, kModel, {}, c.line); }},
-       {"curve", [](Ctx& c) { DatumPlaneProxy::SetCurveInView(c.datum, kModel, c.view, {}); }}}));
-  m.push_back(datumMember(
-      "IsCurveValidInView", "isCurveValidInView",
-      [](Ctx& c) { (void)DatumPlaneProxy::IsCurveValidInView(c.datum, kModel, c.view, c.line); },
-      [](Ctx& c) { (void)DatumPlaneProxy::IsCurveValidInView({}, kModel, c.view, c.line); },
-      {{"view", [](Ctx& c) { (void)DatumPlaneProxy::IsCurveValidInView(c.datum, kModel, {}, c.line); }},
-       {"curve", [](Ctx& c) { (void)DatumPlaneProxy::IsCurveValidInView(c.datum, kModel, c.view, {}); }}}));
-  m.push_back(datumMember(
-      "GetPropagationViews", "getPropagationViews",
-      [](Ctx& c) { (void)DatumPlaneProxy::GetPropagationViews(c.datum, c.view); },
-      [](Ctx& c) { (void)DatumPlaneProxy::GetPropagationViews({}, c.view); },
-      {{"view", [](Ctx& c) { (void)DatumPlaneProxy::GetPropagationViews(c.datum, {}); }}}));
-  m.push_back(datumMember(
-      "PropagateToViews", "propagateToViews",
-      [](Ctx& c) { DatumPlaneProxy::PropagateToViews(c.datum, c.view, c.ids); },
-      [](Ctx& c) { DatumPlaneProxy::PropagateToViews({}, c.view, c.ids); },
-      {{"view", [](Ctx& c) { DatumPlaneProxy::PropagateToViews(c.datum, {}, c.ids); }},
-       {"parallelViews", [](Ctx& c) { DatumPlaneProxy::PropagateToViews(c.datum, c.view, {}); }}}));
-  m.push_back(datumMember(
-      "IsLeaderValid", "isLeaderValidForAPI",
-      [](Ctx& c) { (void)DatumPlaneProxy::IsLeaderValid(c.datum, E0, c.view, c.leader); },
-      [](Ctx& c) { (void)DatumPlaneProxy::IsLeaderValid({}, E0, c.view, c.leader); },
-      {{"view", [](Ctx& c) { (void)DatumPlaneProxy::IsLeaderValid(c.datum, E0, {}, c.leader); }},
-       {"leader", [](Ctx& c) { (void)DatumPlaneProxy::IsLeaderValid(c.datum, E0, c.view, {}); }}}));
-  m.push_back(datumMember(
-      "GetLeader", "getLeaderForAPI", [](Ctx& c) { (void)DatumPlaneProxy::GetLeader(c.datum, E0, c.view); },
-      [](Ctx& c) { (void)DatumPlaneProxy::GetLeader({}, E0, c.view); },
-      {{"view", [](Ctx& c) { (void)DatumPlaneProxy::GetLeader(c.datum, E0, {}); }}}));
-  m.push_back(datumMember(
-      "SetLeader", "setLeaderForAPI",
-      [](Ctx& c) { DatumPlaneProxy::SetLeader(c.datum, E0, c.view, c.leader); },
-      [](Ctx& c) { DatumPlaneProxy::SetLeader({}, E0, c.view, c.leader); },
-      {{"view", [](Ctx& c) { DatumPlaneProxy::SetLeader(c.datum, E0, {}, c.leader); }},
-       {"pLeader", [](Ctx& c) { DatumPlaneProxy::SetLeader(c.datum, E0, c.view, {}); }}}));
-  m.push_back(datumMember(
-      "AddLeader", "addLeaderForAPI", [](Ctx& c) { (void)DatumPlaneProxy::AddLeader(c.datum, E0, c.view); },
-      [](Ctx& c) { (void)DatumPlaneProxy::AddLeader({}, E0, c.view); },
-      {{"view", [](Ctx& c) { (void)DatumPlaneProxy::AddLeader(c.datum, E0, {}); }}}));
+  using D = DatumPlaneProxy;
+  m.push_back(datumMember("ShowBubbleInView", "showBubbleInView", &D::ShowBubbleInView, ARGS(c.datum, E0, c.view),
+                          {"view"}));
+  m.push_back(datumMember("HideBubbleInView", "hideBubbleInView", &D::HideBubbleInView, ARGS(c.datum, E0, c.view),
+                          {"view"}));
+  m.push_back(datumMember("IsBubbleVisibleInView", "getDisplayBubble", &D::IsBubbleVisibleInView,
+                          ARGS(c.datum, E0, c.view), {"view"}));
+  m.push_back(datumMember("HasBubbleInView", "hasBubbleForAPI", &D::HasBubbleInView, ARGS(c.datum, E0, c.view),
+                          {"view"}));
+  m.push_back(datumMember("CanBeVisibleInView", "isVisibleInView", &D::CanBeVisibleInView, ARGS(c.datum, c.view),
+                          {"view"}));
+  m.push_back(datumMember("GetDatumExtentTypeInView", "getDatumExtentTypeInView", &D::GetDatumExtentTypeInView,
+                          ARGS(c.datum, E0, c.view), {"view"}));
+  m.push_back(datumMember("Maximize3DExtents", "maximize3DExtents", &D::Maximize3DExtents, ARGS(c.datum), {}));
+  m.push_back(datumMember("SetDatumExtentType", "setDatumExtentType", &D::SetDatumExtentType,
+                          ARGS(c.datum, E0, c.view, kModel), {"view"}));
+  m.push_back(datumMember("GetCurvesInView", "getCurvesInView", &D::GetCurvesInView, ARGS(c.datum, kModel, c.view),
+                          {"view"}));
+  m.push_back(datumMember("SetCurveInView", "setCurveInView", &D::SetCurveInView,
+                          ARGS(c.datum, kModel, c.view, c.line), {"view", "curve"}));
+  m.push_back(datumMember("IsCurveValidInView", "isCurveValidInView", &D::IsCurveValidInView,
+                          ARGS(c.datum, kModel, c.view, c.line), {"view", "curve"}));
+  m.push_back(datumMember("GetPropagationViews", "getPropagationViews", &D::GetPropagationViews,
+                          ARGS(c.datum, c.view), {"view"}));
+  m.push_back(datumMember("PropagateToViews", "propagateToViews", &D::PropagateToViews,
+                          ARGS(c.datum, c.view, c.ids), {"view", "parallelViews"}));
+  m.push_back(datumMember("IsLeaderValid", "isLeaderValidForAPI", &D::IsLeaderValid,
+                          ARGS(c.datum, E0, c.view, c.leader), {"view", "leader"}));
+  m.push_back(datumMember("GetLeader", "getLeaderForAPI", &D::GetLeader, ARGS(c.datum, E0, c.view), {"view"}));
+  m.push_back(datumMember("SetLeader", "setLeaderForAPI", &D::SetLeader, ARGS(c.datum, E0, c.view, c.leader),
+                          {"view", "pLeader"}));
+  m.push_back(datumMember("AddLeader", "addLeaderForAPI", &D::AddLeader, ARGS(c.datum, E0, c.view), {"view"}));
 
   // ---- LevelProxy
   const std::string level = kNs + "LevelProxy::";
   const std::string levelUnit = "gensrc/elements/APILevelProxy.cpp";
-  m.push_back({"Level_Elevation_get",
-               level + "Elevation::get",
-               levelUnit,
-               "Level",
-               "Level::getRelativeElevation",
-               [](Ctx& c) { (void)LevelProxy::get_Elevation(c.level); },
-               [](Ctx&) { (void)LevelProxy::get_Elevation({}); },
-               {}});
-  m.push_back({"Level_Elevation_set",
-               level + "Elevation::set",
-               levelUnit,
-               "Level",
-               "Level::setRelativeElevation",
-               [](Ctx& c) { LevelProxy::set_Elevation(c.level, 4.0); },
-               [](Ctx&) { LevelProxy::set_Elevation({}, 4.0); },
-               {}});
-  m.push_back({"Level_ProjectElevation_get",
-               level + "ProjectElevation::get",
-               levelUnit,
-               "Level",
-               "Level::getElevation",
-               [](Ctx& c) { (void)LevelProxy::get_ProjectElevation(c.level); },
-               [](Ctx&) { (void)LevelProxy::get_ProjectElevation({}); },
-               {}});
-  m.push_back({"Level_Create",
-               level + "Create",
-               levelUnit,
-               "",
-               "Level::create",
-               [](Ctx& c) { (void)LevelProxy::Create(c.document, 3.0); },
-               nullptr,
-               {{"document", [](Ctx&) { (void)LevelProxy::Create({}, 3.0); }}}});
-  m.push_back({"Level_GetPlaneReference",
-               level + "GetPlaneReference",
-               levelUnit,
-               "Level",
-               "Level::getPlaneReference",
-               [](Ctx& c) { (void)LevelProxy::GetPlaneReference(c.level); },
-               [](Ctx&) { (void)LevelProxy::GetPlaneReference({}); },
-               {}});
-  m.push_back({"Level_GetNearestLevelId",
-               level + "GetNearestLevelId",
-               levelUnit,
-               "",
-               "Level::getNearestLevelId",
-               [](Ctx& c) { (void)LevelProxy::GetNearestLevelId(c.document, 3.0); },
-               nullptr,
-               {{"document", [](Ctx&) { (void)LevelProxy::GetNearestLevelId({}, 3.0); }}}});
-  m.push_back({"Level_GetNearestLevelIdOffset",
-               level + "GetNearestLevelId",
-               levelUnit,
-               "",
-               "Level::getNearestLevelId",
-               [](Ctx& c) {
-                 double offset = 0;
-                 (void)LevelProxy::GetNearestLevelId(c.document, 3.0, offset);
-               },
-               nullptr,
-               {{"document", [](Ctx&) {
-                   double offset = 0;
-                   (void)LevelProxy::GetNearestLevelId({}, 3.0, offset);
-                 }}}});
-  m.push_back({"Level_FindAssociatedPlanViewId",
-               level + "FindAssociatedPlanViewId",
-               levelUnit,
-               "Level",
-               "Level::findAssociatedPlanViewId",
-               [](Ctx& c) { (void)LevelProxy::FindAssociatedPlanViewId(c.level); },
-               [](Ctx&) { (void)LevelProxy::FindAssociatedPlanViewId({}); },
-               {}});
+  m.push_back(row("Level_Elevation_get", level + "Elevation::get", levelUnit, "Level", "Level::getRelativeElevation",
+                  &LevelProxy::get_Elevation, ARGS(c.level)));
+  m.push_back(row("Level_Elevation_set", level + "Elevation::set", levelUnit, "Level", "Level::setRelativeElevation",
+                  &LevelProxy::set_Elevation, ARGS(c.level, 4.0)));
+  m.push_back(row("Level_ProjectElevation_get", level + "ProjectElevation::get", levelUnit, "Level",
+                  "Level::getElevation", &LevelProxy::get_ProjectElevation, ARGS(c.level)));
+  m.push_back(row("Level_Create", level + "Create", levelUnit, "", "Level::create", &LevelProxy::Create,
+                  ARGS(c.document, 3.0), {"document"}));
+  m.push_back(row("Level_GetPlaneReference", level + "GetPlaneReference", levelUnit, "Level",
+                  "Level::getPlaneReference", &LevelProxy::GetPlaneReference, ARGS(c.level)));
+  m.push_back(row("Level_GetNearestLevelId", level + "GetNearestLevelId", levelUnit, "", "Level::getNearestLevelId",
+                  OVERLOADED(LevelProxy::GetNearestLevelId), ARGS(c.document, 3.0), {"document"}));
+  // The offset is an out-parameter: the tuple's own double receives it.
+  m.push_back(row("Level_GetNearestLevelIdOffset", level + "GetNearestLevelId", levelUnit, "",
+                  "Level::getNearestLevelId", OVERLOADED(LevelProxy::GetNearestLevelId), ARGS(c.document, 3.0, 0.0),
+                  {"document"}));
+  m.push_back(row("Level_FindAssociatedPlanViewId", level + "FindAssociatedPlanViewId", levelUnit, "Level",
+                  "Level::findAssociatedPlanViewId", &LevelProxy::FindAssociatedPlanViewId, ARGS(c.level)));
 
   // ---- GridProxy
   const std::string grid = kNs + "GridProxy::";
   const std::string gridUnit = "gensrc/elements/APIGridProxy.cpp";
-  m.push_back({"Grid_IsCurved_get",
-               grid + "IsCurved::get",
-               gridUnit,
-               "Grid",
-               "Grid::getIsCurved",
-               [](Ctx& c) { (void)GridProxy::get_IsCurved(c.grid); },
-               [](Ctx&) { (void)GridProxy::get_IsCurved({}); },
-               {}});
-  m.push_back({"Grid_CreateLine",
-               grid + "Create",
-               gridUnit,
-               "",
-               "Grid::create",
-               [](Ctx& c) { (void)GridProxy::Create(c.document, c.line); },
-               nullptr,
-               {{"document", [](Ctx& c) { (void)GridProxy::Create({}, c.line); }},
-                {"line", [](Ctx& c) { (void)GridProxy::Create(c.document, Ref<LineProxy>()); }}}});
-  m.push_back({"Grid_CreateArc",
-               grid + "Create",
-               gridUnit,
-               "",
-               "Grid::create",
-               [](Ctx& c) { (void)GridProxy::Create(c.document, c.arc); },
-               nullptr,
-               {{"document", [](Ctx& c) { (void)GridProxy::Create({}, c.arc); }},
-                {"arc", [](Ctx& c) { (void)GridProxy::Create(c.document, Ref<ArcProxy>()); }}}});
-  m.push_back({"Grid_SetVerticalExtents",
-               grid + "SetVerticalExtents",
-               gridUnit,
-               "Grid",
-               "Grid::setVerticalExtentsForAPI",
-               [](Ctx& c) { GridProxy::SetVerticalExtents(c.grid, 0.0, 9.0); },
-               [](Ctx&) { GridProxy::SetVerticalExtents({}, 0.0, 9.0); },
-               {}});
-  m.push_back({"Grid_GetExtents",
-               grid + "GetExtents",
-               gridUnit,
-               "Grid",
-               "Grid::getExtentsForAPI",
-               [](Ctx& c) { (void)GridProxy::GetExtents(c.grid); },
-               [](Ctx&) { (void)GridProxy::GetExtents({}); },
-               {}});
+  m.push_back(row("Grid_IsCurved_get", grid + "IsCurved::get", gridUnit, "Grid", "Grid::getIsCurved",
+                  &GridProxy::get_IsCurved, ARGS(c.grid)));
+  m.push_back(row("Grid_CreateLine", grid + "Create", gridUnit, "", "Grid::create", OVERLOADED(GridProxy::Create),
+                  ARGS(c.document, c.line), {"document", "line"}));
+  m.push_back(row("Grid_CreateArc", grid + "Create", gridUnit, "", "Grid::create", OVERLOADED(GridProxy::Create),
+                  ARGS(c.document, c.arc), {"document", "arc"}));
+  m.push_back(row("Grid_SetVerticalExtents", grid + "SetVerticalExtents", gridUnit, "Grid",
+                  "Grid::setVerticalExtentsForAPI", &GridProxy::SetVerticalExtents, ARGS(c.grid, 0.0, 9.0)));
+  m.push_back(row("Grid_GetExtents", grid + "GetExtents", gridUnit, "Grid", "Grid::getExtentsForAPI",
+                  &GridProxy::GetExtents, ARGS(c.grid)));
 
   // ---- MultiSegmentGridProxy
+  using S = MultiSegmentGridProxy;
   const std::string chain = kNs + "MultiSegmentGridProxy::";
   const std::string chainUnit = "gensrc/elements/APIGridChainProxy.cpp";
-  m.push_back({"MultiSegmentGrid_Text_get",
-               chain + "Text::get",
-               chainUnit,
-               "MultiSegmentGrid",
-               "GridChain::getText",
-               [](Ctx& c) { (void)MultiSegmentGridProxy::get_Text(c.chain); },
-               [](Ctx&) { (void)MultiSegmentGridProxy::get_Text({}); },
-               {}});
-  m.push_back({"MultiSegmentGrid_Text_set",
-               chain + "Text::set",
-               chainUnit,
-               "MultiSegmentGrid",
-               "GridChain::setText",
-               [](Ctx& c) { MultiSegmentGridProxy::set_Text(c.chain, clr::str("A")); },
-               [](Ctx&) { MultiSegmentGridProxy::set_Text({}, clr::str("A")); },
-               {{"text", [](Ctx& c) { MultiSegmentGridProxy::set_Text(c.chain, {}); }}}});
-  m.push_back(
-      {"MultiSegmentGrid_Create",
-       chain + "Create",
-       chainUnit,
-       "",
-       "GridChain::create",
-       [](Ctx& c) { (void)MultiSegmentGridProxy::Create(c.document, c.typeId, c.loop, c.planeId); },
-       nullptr,
-       {{"document", [](Ctx& c) { (void)MultiSegmentGridProxy::Create({}, c.typeId, c.loop, c.planeId); }},
-        {"typeId", [](Ctx& c) { (void)MultiSegmentGridProxy::Create(c.document, {}, c.loop, c.planeId); }},
-        {"curveLoop",
-         [](Ctx& c) { (void)MultiSegmentGridProxy::Create(c.document, c.typeId, {}, c.planeId); }},
-        {"sketchPlaneId",
-         [](Ctx& c) { (void)MultiSegmentGridProxy::Create(c.document, c.typeId, c.loop, {}); }}}});
-  m.push_back({"MultiSegmentGrid_GetMultiSegementGridId",
-               chain + "GetMultiSegementGridId",
-               chainUnit,
-               "",
-               "GridChain::getMultiSegementGridId",
-               [](Ctx& c) { (void)MultiSegmentGridProxy::GetMultiSegementGridId(c.grid); },
-               nullptr,
-               {{"grid", [](Ctx&) { (void)MultiSegmentGridProxy::GetMultiSegementGridId({}); }}}});
-  m.push_back(
-      {"MultiSegmentGrid_AreGridsInSameMultiSegmentGrid",
-       chain + "AreGridsInSameMultiSegmentGrid",
-       chainUnit,
-       "",
-       "GridChain::areGridsInSameMultiSegmentGrid",
-       [](Ctx& c) { (void)MultiSegmentGridProxy::AreGridsInSameMultiSegmentGrid(c.grid, c.grid2); },
-       nullptr,
-       {{"grid1", [](Ctx& c) { (void)MultiSegmentGridProxy::AreGridsInSameMultiSegmentGrid({}, c.grid2); }},
-        {"grid2", [](Ctx& c) { (void)MultiSegmentGridProxy::AreGridsInSameMultiSegmentGrid(c.grid, {}); }}}});
-  m.push_back(
-      {"MultiSegmentGrid_IsValidSketchPlaneId",
-       chain + "IsValidSketchPlaneId",
-       chainUnit,
-       "",
-       "GridChain::isValidSketchPlaneId",
-       [](Ctx& c) { (void)MultiSegmentGridProxy::IsValidSketchPlaneId(c.document, c.id); },
-       nullptr,
-       {{"document", [](Ctx& c) { (void)MultiSegmentGridProxy::IsValidSketchPlaneId({}, c.id); }},
-        {"elemId", [](Ctx& c) { (void)MultiSegmentGridProxy::IsValidSketchPlaneId(c.document, {}); }}}});
-  m.push_back({"MultiSegmentGrid_IsValidCurveLoop",
-               chain + "IsValidCurveLoop",
-               chainUnit,
-               "",
-               "GridChain::isValidCurveLoop",
-               [](Ctx& c) { (void)MultiSegmentGridProxy::IsValidCurveLoop(c.loop); },
-               nullptr,
-               {{"curveLoop", [](Ctx&) { (void)MultiSegmentGridProxy::IsValidCurveLoop({}); }}}});
-  m.push_back({"MultiSegmentGrid_GetGridIds",
-               chain + "GetGridIds",
-               chainUnit,
-               "MultiSegmentGrid",
-               "GridChain::getGridIds",
-               [](Ctx& c) { (void)MultiSegmentGridProxy::GetGridIds(c.chain); },
-               [](Ctx&) { (void)MultiSegmentGridProxy::GetGridIds({}); },
-               {}});
+  m.push_back(row("MultiSegmentGrid_Text_get", chain + "Text::get", chainUnit, "MultiSegmentGrid",
+                  "GridChain::getText", &S::get_Text, ARGS(c.chain)));
+  m.push_back(row("MultiSegmentGrid_Text_set", chain + "Text::set", chainUnit, "MultiSegmentGrid",
+                  "GridChain::setText", &S::set_Text, ARGS(c.chain, clr::str("A")), {"text"}));
+  m.push_back(row("MultiSegmentGrid_Create", chain + "Create", chainUnit, "", "GridChain::create", &S::Create,
+                  ARGS(c.document, c.typeId, c.loop, c.planeId),
+                  {"document", "typeId", "curveLoop", "sketchPlaneId"}));
+  m.push_back(row("MultiSegmentGrid_GetMultiSegementGridId", chain + "GetMultiSegementGridId", chainUnit, "",
+                  "GridChain::getMultiSegementGridId", &S::GetMultiSegementGridId, ARGS(c.grid), {"grid"}));
+  m.push_back(row("MultiSegmentGrid_AreGridsInSameMultiSegmentGrid", chain + "AreGridsInSameMultiSegmentGrid",
+                  chainUnit, "", "GridChain::areGridsInSameMultiSegmentGrid", &S::AreGridsInSameMultiSegmentGrid,
+                  ARGS(c.grid, c.grid2), {"grid1", "grid2"}));
+  m.push_back(row("MultiSegmentGrid_IsValidSketchPlaneId", chain + "IsValidSketchPlaneId", chainUnit, "",
+                  "GridChain::isValidSketchPlaneId", &S::IsValidSketchPlaneId, ARGS(c.document, c.id),
+                  {"document", "elemId"}));
+  m.push_back(row("MultiSegmentGrid_IsValidCurveLoop", chain + "IsValidCurveLoop", chainUnit, "",
+                  "GridChain::isValidCurveLoop", &S::IsValidCurveLoop, ARGS(c.loop), {"curveLoop"}));
+  m.push_back(row("MultiSegmentGrid_GetGridIds", chain + "GetGridIds", chainUnit, "MultiSegmentGrid",
+                  "GridChain::getGridIds", &S::GetGridIds, ARGS(c.chain)));
 
   // ---- LevelAssociationDataProxy
+  using L = LevelAssociationDataProxy;
   const std::string cell = kNs + "LevelAssociationDataProxy::";
   const std::string cellUnit = "gensrc/elements/APILevelAssociationCellProxy.cpp";
-  m.push_back({"LevelAssociationData_GetAssociatedLevel",
-               cell + "GetAssociatedLevel",
-               cellUnit,
-               "LevelAssociationData",
-               "LevelAssociationCell::getAssociatedLevel",
-               [](Ctx& c) { (void)LevelAssociationDataProxy::GetAssociatedLevel(c.cell); },
-               [](Ctx&) { (void)LevelAssociationDataProxy::GetAssociatedLevel({}); },
-               {}});
-  m.push_back({"LevelAssociationData_SetAssociatedLevel",
-               cell + "SetAssociatedLevel",
-               cellUnit,
-               "LevelAssociationData",
-               "LevelAssociationCell::setAssociatedLevel",
-               [](Ctx& c) { LevelAssociationDataProxy::SetAssociatedLevel(c.cell, c.id); },
-               [](Ctx& c) { LevelAssociationDataProxy::SetAssociatedLevel({}, c.id); },
-               {{"levelId", [](Ctx& c) { LevelAssociationDataProxy::SetAssociatedLevel(c.cell, {}); }}},
-               true});
-  m.push_back({"LevelAssociationData_GetLevelOffset",
-               cell + "GetLevelOffset",
-               cellUnit,
-               "LevelAssociationData",
-               "LevelAssociationCell::getLevelOffset",
-               [](Ctx& c) { (void)LevelAssociationDataProxy::GetLevelOffset(c.cell); },
-               [](Ctx&) { (void)LevelAssociationDataProxy::GetLevelOffset({}); },
-               {}});
-  m.push_back({"LevelAssociationData_SetLevelOffset",
-               cell + "SetLevelOffset",
-               cellUnit,
-               "LevelAssociationData",
-               "LevelAssociationCell::setLevelOffset",
-               [](Ctx& c) { LevelAssociationDataProxy::SetLevelOffset(c.cell, 2.0); },
-               [](Ctx&) { LevelAssociationDataProxy::SetLevelOffset({}, 2.0); },
-               {},
-               true});
-  m.push_back({"LevelAssociationData_GetLevelAssociationData",
-               cell + "GetLevelAssociationData",
-               cellUnit,
-               "",
-               "LevelAssociationCell::getLevelAssociationData",
-               [](Ctx& c) { (void)LevelAssociationDataProxy::GetLevelAssociationData(c.element); },
-               nullptr,
-               {{"element", [](Ctx&) { (void)LevelAssociationDataProxy::GetLevelAssociationData({}); }}}});
+  m.push_back(row("LevelAssociationData_GetAssociatedLevel", cell + "GetAssociatedLevel", cellUnit,
+                  "LevelAssociationData", "LevelAssociationCell::getAssociatedLevel", &L::GetAssociatedLevel,
+                  ARGS(c.cell)));
+  m.push_back(row("LevelAssociationData_SetAssociatedLevel", cell + "SetAssociatedLevel", cellUnit,
+                  "LevelAssociationData", "LevelAssociationCell::setAssociatedLevel", &L::SetAssociatedLevel,
+                  ARGS(c.cell, c.id), {"levelId"}, true));
+  m.push_back(row("LevelAssociationData_GetLevelOffset", cell + "GetLevelOffset", cellUnit, "LevelAssociationData",
+                  "LevelAssociationCell::getLevelOffset", &L::GetLevelOffset, ARGS(c.cell)));
+  m.push_back(row("LevelAssociationData_SetLevelOffset", cell + "SetLevelOffset", cellUnit, "LevelAssociationData",
+                  "LevelAssociationCell::setLevelOffset", &L::SetLevelOffset, ARGS(c.cell, 2.0), {}, true));
+  m.push_back(row("LevelAssociationData_GetLevelAssociationData", cell + "GetLevelAssociationData", cellUnit, "",
+                  "LevelAssociationCell::getLevelAssociationData", &L::GetLevelAssociationData, ARGS(c.element),
+                  {"element"}));
   return m;
 }
+
+#undef ARGS
+#undef OVERLOADED
 
 const std::vector<Member>& memberTable() {
   static const std::vector<Member> table = members();
@@ -527,7 +298,7 @@ std::string caseName(const FailureCase& c) {
     case Failure::NullReceiver:
       return c.member->name + "_NullReceiver";
     case Failure::NullArgument:
-      return c.member->name + "_Null_" + c.member->nullArgs[c.arg].name;
+      return c.member->name + "_Null_" + c.member->calls.nullArguments[c.arg].name;
     case Failure::Application:
       return c.member->name + "_ApplicationException";
     case Failure::NativeCrash:
@@ -545,8 +316,8 @@ void PrintTo(const FailureCase& c, std::ostream* os) {
 std::vector<FailureCase> failureCases() {
   std::vector<FailureCase> cases;
   for (const Member& m : memberTable()) {
-    if (m.nullSelf) cases.push_back({&m, Failure::NullReceiver});
-    for (size_t i = 0; i < m.nullArgs.size(); ++i) cases.push_back({&m, Failure::NullArgument, i});
+    if (m.calls.onNullReceiver) cases.push_back({&m, Failure::NullReceiver});
+    for (size_t i = 0; i < m.calls.nullArguments.size(); ++i) cases.push_back({&m, Failure::NullArgument, i});
     cases.push_back({&m, Failure::Application});
     cases.push_back({&m, Failure::NativeCrash});
     if (m.errorCode) cases.push_back({&m, Failure::ErrorCode});
@@ -573,14 +344,14 @@ TEST_P(MemberFailureTest, Fails) {
   switch (c.failure) {
     case Failure::NullReceiver: {
       FaultInjector::CallRecorder recorder;
-      auto e = expectThrow<ArgumentNullExceptionProxy>([&] { m.nullSelf(m_ctx); });
+      auto e = expectThrow<ArgumentNullExceptionProxy>([&] { m.calls.onNullReceiver(m_ctx); });
       EXPECT_EQ(utf8(e.get_ArgName()), m.shortName);
       expectOwnIdentity(e, m);
       EXPECT_EQ(recorder.total(), 0);
       break;
     }
     case Failure::NullArgument: {
-      const NullArg& arg = m.nullArgs[c.arg];
+      const auto& arg = m.calls.nullArguments[c.arg];
       FaultInjector::CallRecorder recorder;
       auto e = expectThrow<ArgumentNullExceptionProxy>([&] { arg.call(m_ctx); });
       EXPECT_EQ(utf8(e.get_ArgName()), arg.name);
@@ -591,7 +362,7 @@ TEST_P(MemberFailureTest, Fails) {
     }
     case Failure::Application: {
       FaultInjector::armApplicationException(m.native, L"Refused by the test.");
-      auto e = expectThrow<ApplicationExceptionProxy>([&] { m.call(m_ctx); });
+      auto e = expectThrow<ApplicationExceptionProxy>([&] { m.calls.call(m_ctx); });
       // The foundation's proxy for a plain native ApplicationException, with its message and
       // the native throw site's identity.
       EXPECT_EQ(typeid(e), typeid(ApplicationExceptionProxy));
@@ -602,14 +373,14 @@ TEST_P(MemberFailureTest, Fails) {
     }
     case Failure::NativeCrash: {
       FaultInjector::armNativeCrash(m.native, "crashed");
-      auto e = expectThrow<InternalExceptionProxy>([&] { m.call(m_ctx); });
+      auto e = expectThrow<InternalExceptionProxy>([&] { m.calls.call(m_ctx); });
       EXPECT_EQ(utf8(e.get_Message()), kInternalFailure);
       expectOwnIdentity(e, m);
       break;
     }
     case Failure::ErrorCode: {
       FaultInjector::armError(m.native, 7);
-      auto e = expectThrow<InvalidOperationExceptionProxy>([&] { m.call(m_ctx); });
+      auto e = expectThrow<InvalidOperationExceptionProxy>([&] { m.calls.call(m_ctx); });
       EXPECT_EQ(utf8(e.get_Message()), "this operation failed.");
       expectOwnIdentity(e, m);
       break;
@@ -625,7 +396,7 @@ TEST(MemberTableTest, EveryMemberSucceedsUnarmed) {
   for (const Member& m : memberTable()) {
     Ctx ctx;
     FaultInjector::CallRecorder recorder;
-    EXPECT_NO_THROW(m.call(ctx)) << m.name;
+    EXPECT_NO_THROW(m.calls.call(ctx)) << m.name;
     EXPECT_GE(recorder.count(m.native), 1) << m.name;
   }
 }

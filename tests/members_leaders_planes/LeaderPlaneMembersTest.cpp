@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <typeinfo>
 #include <vector>
 
@@ -28,6 +29,8 @@
 #include "inc/APILeaderProxyTypeConverter.h"
 #include "runtime/Conversion.h"
 #include "runtime/RuntimeMap.h"
+#include "support/MemberCalls.h"
+#include "support/TestKit.h"
 
 namespace {
 
@@ -40,15 +43,11 @@ using Quandrel::Zarpo::Proxy::ExceptionProxyConvertor;
 using Quandrel::Zarpo::Proxy::InternalExceptionProxy;
 using Quandrel::Zarpo::Proxy::InvalidObjectExceptionProxy;
 
-const std::string kManagedObjectFailure = "The managed object is not valid.";
-const std::string kNativeObjectFailure =
-    "The referenced object is not valid, possibly because it has been deleted from the database, or its "
-    "creation was undone.";
-const std::string kInternalFailure = "An unidentified native exception was thrown by internal Zarpo code.";
+using testkit::kManagedObjectFailure;
+using testkit::kNativeObjectFailure;
+using testkit::kInternalFailure;
 
-std::string utf8(const Ref<clr::String>& s) {
-  return s ? s->ToUtf8() : std::string("<null>");
-}
+using testkit::utf8;
 
 // Wraps a native object the way a member's result does: the most specific registered proxy.
 template <class P, class N>
@@ -118,73 +117,54 @@ struct World {
 // ---------------------------------------------------------------------------------------------
 // Every member through its failures.
 
-using Call = std::function<void(World&)>;
-
-struct NullArgument {
-  std::string name;
-  Call call;  // the member with a valid receiver and that one argument null
-};
-
 struct MemberRow {
   std::string function;  // qualified, as failures name it
   std::string unit;
   std::string shortName;  // empty for a static function
   std::string native;     // what the member calls, as the injector knows it
-  Call call;
-  Call callOnNullReceiver;
-  std::vector<NullArgument> nullArguments;
+  testkit::MemberCalls<World> calls;
 };
 
 std::ostream& operator<<(std::ostream& os, const MemberRow& row) {
   return os << row.function;
 }
 
-template <class P>
-MemberRow member(std::string name, std::string native, Ref<P> World::*receiver,
-                 std::function<void(World&, const Ref<P>&)> body,
-                 std::vector<std::pair<std::string, std::function<void(World&, const Ref<P>&)>>> nulls = {}) {
+// An instance member: the first handle of its arguments is the receiver.
+template <class P, class F, class A>
+MemberRow member(std::string name, std::string native, F call, A arguments, std::vector<const char*> names = {}) {
   const std::string qualified(P::kClass.view());
   const std::string shortName = qualified.substr(qualified.rfind("::") + 2, std::string::npos);
   MemberRow row;
   row.function = qualified + "::" + name;
   row.shortName = shortName.substr(0, shortName.size() - 5);
   row.native = std::move(native);
-  row.call = [receiver, body](World& w) { body(w, w.*receiver); };
-  row.callOnNullReceiver = [body](World& w) { body(w, Ref<P>()); };
-  for (auto& [argName, nullBody] : nulls)
-    row.nullArguments.push_back({argName, [receiver, nullBody](World& w) { nullBody(w, w.*receiver); }});
+  row.calls = testkit::memberCalls<World>(call, arguments, true, names);
   return row;
 }
 
-template <class P>
-MemberRow staticMember(std::string name, std::string native, Call body, std::vector<NullArgument> nulls) {
+template <class P, class F, class A>
+MemberRow staticMember(std::string name, std::string native, F call, A arguments, std::vector<const char*> names) {
   MemberRow row;
   row.function = std::string(P::kClass.view()) + "::" + name;
   row.native = std::move(native);
-  row.call = std::move(body);
-  row.nullArguments = std::move(nulls);
+  row.calls = testkit::memberCalls<World>(call, arguments, false, names);
   return row;
 }
 
+// The arguments of a member, by value.
+#define ARGS(...) [](World & w) { return std::tuple(__VA_ARGS__); }
+// An overloaded member, resolved by its arguments.
+#define OVERLOADED(f) [](auto&... a) { return f(a...); }
+
 std::vector<MemberRow> leaderRows() {
   using P = LeaderProxy;
-  using Body = std::function<void(World&, const Ref<P>&)>;
-  const Ref<XYZProxy> none;
   std::vector<MemberRow> rows = {
-      member<P>("End::get", "Leader::getEndPoint", &World::leader,
-                Body([](World&, auto& s) { P::get_End(s); })),
-      member<P>("End::set", "Leader::setEndPoint", &World::leader,
-                Body([](World& w, auto& s) { P::set_End(s, w.xyz); }),
-                {{"xyz", [none](World&, auto& s) { P::set_End(s, none); }}}),
-      member<P>("Elbow::get", "Leader::getElbowPoint", &World::leader,
-                Body([](World&, auto& s) { P::get_Elbow(s); })),
-      member<P>("Elbow::set", "Leader::setElbowPoint", &World::leader,
-                Body([](World& w, auto& s) { P::set_Elbow(s, w.xyz); }),
-                {{"xyz", [none](World&, auto& s) { P::set_Elbow(s, none); }}}),
-      member<P>("Anchor::get", "Leader::getAnchorPoint", &World::leader,
-                Body([](World&, auto& s) { P::get_Anchor(s); })),
-      member<P>("LeaderShape::get", "Leader::getLeaderShape", &World::leader,
-                Body([](World&, auto& s) { P::get_LeaderShape(s); })),
+      member<P>("End::get", "Leader::getEndPoint", &P::get_End, ARGS(w.leader)),
+      member<P>("End::set", "Leader::setEndPoint", &P::set_End, ARGS(w.leader, w.xyz), {"xyz"}),
+      member<P>("Elbow::get", "Leader::getElbowPoint", &P::get_Elbow, ARGS(w.leader)),
+      member<P>("Elbow::set", "Leader::setElbowPoint", &P::set_Elbow, ARGS(w.leader, w.xyz), {"xyz"}),
+      member<P>("Anchor::get", "Leader::getAnchorPoint", &P::get_Anchor, ARGS(w.leader)),
+      member<P>("LeaderShape::get", "Leader::getLeaderShape", &P::get_LeaderShape, ARGS(w.leader)),
   };
   for (auto& row : rows) row.unit = "gensrc/elements/APILeaderProxy.cpp";
   return rows;
@@ -192,29 +172,20 @@ std::vector<MemberRow> leaderRows() {
 
 std::vector<MemberRow> referencePlaneRows() {
   using P = ReferencePlaneProxy;
-  using Body = std::function<void(World&, const Ref<P>&)>;
-  const Ref<XYZProxy> none;
-  Ref<P> World::*r = &World::referencePlane;
   std::vector<MemberRow> rows = {
-      member<P>("BubbleEnd::get", "RefPlane::getBubbleEnd", r,
-                Body([](World&, auto& s) { P::get_BubbleEnd(s); })),
-      member<P>("BubbleEnd::set", "RefPlane::setBubbleEnd", r,
-                Body([](World&, auto& s) { P::set_BubbleEnd(s, clr::gcnew<XYZProxy>(0.0, 0.0, 0.0)); }),
-                {{"newBubbleEnd", [none](World&, auto& s) { P::set_BubbleEnd(s, none); }}}),
-      member<P>("FreeEnd::get", "RefPlane::getFreeEnd", r, Body([](World&, auto& s) { P::get_FreeEnd(s); })),
-      member<P>("FreeEnd::set", "RefPlane::setFreeEnd", r,
-                Body([](World&, auto& s) { P::set_FreeEnd(s, clr::gcnew<XYZProxy>(0.0, 5.0, 0.0)); }),
-                {{"newFreeEnd", [none](World&, auto& s) { P::set_FreeEnd(s, none); }}}),
-      member<P>("Normal::get", "RefPlane::getNormal", r, Body([](World&, auto& s) { P::get_Normal(s); })),
-      member<P>("Direction::get", "RefPlane::getDirection", r,
-                Body([](World&, auto& s) { P::get_Direction(s); })),
-      member<P>("Direction::set", "RefPlane::setDirection", r,
-                Body([](World&, auto& s) { P::set_Direction(s, clr::gcnew<XYZProxy>(0.0, 1.0, 0.0)); }),
-                {{"newDir", [none](World&, auto& s) { P::set_Direction(s, none); }}}),
-      member<P>("GetPlane", "RefPlane::getPlaneForAPI", r, Body([](World&, auto& s) { P::GetPlane(s); })),
-      member<P>("GetReference", "RefPlane::getReference", r,
-                Body([](World&, auto& s) { P::GetReference(s); })),
-      member<P>("Flip", "RefPlane::flip", r, Body([](World&, auto& s) { P::Flip(s); })),
+      member<P>("BubbleEnd::get", "RefPlane::getBubbleEnd", &P::get_BubbleEnd, ARGS(w.referencePlane)),
+      member<P>("BubbleEnd::set", "RefPlane::setBubbleEnd", &P::set_BubbleEnd,
+                ARGS(w.referencePlane, clr::gcnew<XYZProxy>(0.0, 0.0, 0.0)), {"newBubbleEnd"}),
+      member<P>("FreeEnd::get", "RefPlane::getFreeEnd", &P::get_FreeEnd, ARGS(w.referencePlane)),
+      member<P>("FreeEnd::set", "RefPlane::setFreeEnd", &P::set_FreeEnd,
+                ARGS(w.referencePlane, clr::gcnew<XYZProxy>(0.0, 5.0, 0.0)), {"newFreeEnd"}),
+      member<P>("Normal::get", "RefPlane::getNormal", &P::get_Normal, ARGS(w.referencePlane)),
+      member<P>("Direction::get", "RefPlane::getDirection", &P::get_Direction, ARGS(w.referencePlane)),
+      member<P>("Direction::set", "RefPlane::setDirection", &P::set_Direction,
+                ARGS(w.referencePlane, clr::gcnew<XYZProxy>(0.0, 1.0, 0.0)), {"newDir"}),
+      member<P>("GetPlane", "RefPlane::getPlaneForAPI", &P::GetPlane, ARGS(w.referencePlane)),
+      member<P>("GetReference", "RefPlane::getReference", &P::GetReference, ARGS(w.referencePlane)),
+      member<P>("Flip", "RefPlane::flip", &P::Flip, ARGS(w.referencePlane)),
   };
   for (auto& row : rows) row.unit = "gensrc/elements/APIReferencePlaneProxy.cpp";
   return rows;
@@ -222,25 +193,18 @@ std::vector<MemberRow> referencePlaneRows() {
 
 std::vector<MemberRow> sketchPlaneRows() {
   using P = SketchPlaneProxy;
-  using Body = std::function<void(World&, const Ref<P>&)>;
-  Ref<P> World::*r = &World::sketchPlaneProxy;
-  const Ref<DocumentProxy> noDocument;
   std::vector<MemberRow> rows = {
-      member<P>("IsSuitableForModelElements::get", "SketchPlane::getIsSuitableForModelElements", r,
-                Body([](World&, auto& s) { P::get_IsSuitableForModelElements(s); })),
-      staticMember<P>("Create", "SketchPlane::create", [](World& w) { P::Create(w.document, w.plane); },
-                      {{"document", [noDocument](World& w) { P::Create(noDocument, w.plane); }},
-                       {"plane", [](World& w) { P::Create(w.document, Ref<PlaneProxy>()); }}}),
-      staticMember<P>(
-          "Create", "SketchPlane::create", [](World& w) { P::Create(w.document, w.reference); },
-          {{"document", [noDocument](World& w) { P::Create(noDocument, w.reference); }},
-           {"planarFaceReference", [](World& w) { P::Create(w.document, Ref<ReferenceProxy>()); }}}),
-      staticMember<P>("Create", "SketchPlane::create", [](World& w) { P::Create(w.document, w.datumId); },
-                      {{"document", [noDocument](World& w) { P::Create(noDocument, w.datumId); }},
-                       {"datumId", [](World& w) { P::Create(w.document, Ref<ElementIdProxy>()); }}}),
-      member<P>("GetPlane", "SketchPlane::getPlane", r, Body([](World&, auto& s) { P::GetPlane(s); })),
-      member<P>("GetPlaneReference", "SketchPlane::getPlaneReference", r,
-                Body([](World&, auto& s) { P::GetPlaneReference(s); })),
+      member<P>("IsSuitableForModelElements::get", "SketchPlane::getIsSuitableForModelElements",
+                &P::get_IsSuitableForModelElements, ARGS(w.sketchPlaneProxy)),
+      staticMember<P>("Create", "SketchPlane::create", OVERLOADED(P::Create), ARGS(w.document, w.plane),
+                      {"document", "plane"}),
+      staticMember<P>("Create", "SketchPlane::create", OVERLOADED(P::Create), ARGS(w.document, w.reference),
+                      {"document", "planarFaceReference"}),
+      staticMember<P>("Create", "SketchPlane::create", OVERLOADED(P::Create), ARGS(w.document, w.datumId),
+                      {"document", "datumId"}),
+      member<P>("GetPlane", "SketchPlane::getPlane", &P::GetPlane, ARGS(w.sketchPlaneProxy)),
+      member<P>("GetPlaneReference", "SketchPlane::getPlaneReference", &P::GetPlaneReference,
+                ARGS(w.sketchPlaneProxy)),
   };
   for (auto& row : rows) row.unit = "gensrc/elements/APISketchPlaneProxy.cpp";
   return rows;
@@ -248,19 +212,17 @@ std::vector<MemberRow> sketchPlaneRows() {
 
 std::vector<MemberRow> sketchRows() {
   using P = SketchProxy;
-  using Body = std::function<void(World&, const Ref<P>&)>;
-  Ref<P> World::*r = &World::sketchProxy;
   std::vector<MemberRow> rows = {
-      member<P>("SketchPlane::get", "Sketch::getSketchPlane", r,
-                Body([](World&, auto& s) { P::get_SketchPlane(s); })),
-      member<P>("OwnerId::get", "Sketch::getSketchOwnerId", r,
-                Body([](World&, auto& s) { P::get_OwnerId(s); })),
-      member<P>("GetAllElements", "Sketch::getAllElements", r,
-                Body([](World&, auto& s) { P::GetAllElements(s); })),
+      member<P>("SketchPlane::get", "Sketch::getSketchPlane", &P::get_SketchPlane, ARGS(w.sketchProxy)),
+      member<P>("OwnerId::get", "Sketch::getSketchOwnerId", &P::get_OwnerId, ARGS(w.sketchProxy)),
+      member<P>("GetAllElements", "Sketch::getAllElements", &P::GetAllElements, ARGS(w.sketchProxy)),
   };
   for (auto& row : rows) row.unit = "gensrc/elements/APISketchProxy.cpp";
   return rows;
 }
+
+#undef ARGS
+#undef OVERLOADED
 
 std::vector<MemberRow> allRows() {
   std::vector<MemberRow> rows;
@@ -279,7 +241,7 @@ std::vector<MemberRow> instanceRows() {
 // One case per member and null reference argument.
 struct NullArgumentCase {
   MemberRow member;
-  NullArgument argument;
+  testkit::NullArgumentCall<World> argument;
 };
 
 std::ostream& operator<<(std::ostream& os, const NullArgumentCase& c) {
@@ -289,7 +251,7 @@ std::ostream& operator<<(std::ostream& os, const NullArgumentCase& c) {
 std::vector<NullArgumentCase> nullArgumentCases() {
   std::vector<NullArgumentCase> cases;
   for (const MemberRow& row : allRows())
-    for (const NullArgument& argument : row.nullArguments) cases.push_back({row, argument});
+    for (const auto& argument : row.calls.nullArguments) cases.push_back({row, argument});
   return cases;
 }
 
@@ -314,7 +276,7 @@ using NullArguments = InWorld<NullArgumentCase>;
 TEST_P(MemberFailures, SucceedsWhenNothingFails) {
   const MemberRow& row = GetParam();
   FaultInjector::CallRecorder recorder;
-  EXPECT_NO_THROW(row.call(world));
+  EXPECT_NO_THROW(row.calls.call(world));
   EXPECT_EQ(recorder.count(row.native), 1);
 }
 
@@ -325,7 +287,7 @@ TEST_P(MemberFailures, NativeApplicationExceptionBecomesTheConvertorsProxy) {
   const std::unique_ptr<ApplicationExceptionProxy> expected =
       ExceptionProxyConvertor::GenerateAPIException(sample);
   try {
-    row.call(world);
+    row.calls.call(world);
     FAIL() << "no failure";
   } catch (const ExceptionProxy& e) {
     EXPECT_EQ(typeid(e), typeid(*expected));
@@ -340,7 +302,7 @@ TEST_P(MemberFailures, OtherNativeExceptionIsAnInternalErrorOfTheMember) {
   const MemberRow& row = GetParam();
   FaultInjector::armNativeCrash(row.native, "segment violation");
   try {
-    row.call(world);
+    row.calls.call(world);
     FAIL() << "no failure";
   } catch (const InternalExceptionProxy& e) {
     EXPECT_EQ(utf8(e.get_Message()), kInternalFailure);
@@ -353,7 +315,7 @@ TEST_P(NullReceiver, NamesTheClassWithoutANativeCall) {
   const MemberRow& row = GetParam();
   FaultInjector::CallRecorder recorder;
   try {
-    row.callOnNullReceiver(world);
+    row.calls.onNullReceiver(world);
     FAIL() << "no failure";
   } catch (const ArgumentNullExceptionProxy& e) {
     EXPECT_EQ(utf8(e.get_ArgName()), row.shortName);

@@ -37,6 +37,7 @@
 #include "gensrc/elements/APISketchEditScopeProxy.h"
 #include "gensrc/elements/APISketchPlaneProxy.h"
 #include "gensrc/elements/APISketchProxy.h"
+#include "support/TestKit.h"
 
 namespace {
 
@@ -47,14 +48,10 @@ using Quandrel::Zarpo::Proxy::InvalidObjectExceptionProxy;
 
 using Creator = clr::Ref<clr::Object> (*)(void* native, bool owned);
 
-const std::string kManagedObjectFailure = "The managed object is not valid.";
-const std::string kNativeObjectFailure =
-    "The referenced object is not valid, possibly because it has been deleted from the database, or its "
-    "creation was undone.";
+using testkit::kManagedObjectFailure;
+using testkit::kNativeObjectFailure;
 
-std::string utf8(const clr::Ref<clr::String>& s) {
-  return s ? s->ToUtf8() : std::string("<null>");
-}
+using testkit::utf8;
 
 // "A::B::C" as the managed type's full name "A.B.C".
 std::string managedName(std::string qualified) {

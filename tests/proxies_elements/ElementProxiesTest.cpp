@@ -34,6 +34,7 @@
 #include "gensrc/elements/APIRoomCalculationPointProxy.h"
 #include "gensrc/elements/APISweepElemProxy.h"
 #include "gensrc/elements/APISweptBlendElemProxy.h"
+#include "support/TestKit.h"
 
 namespace {
 
@@ -43,14 +44,10 @@ using Quandrel::Zarpo::Proxy::InvalidObjectExceptionProxy;
 using Creator = clr::Ref<clr::Object> (*)(void*, bool);
 using TypeChain = std::vector<clr::Ref<clr::Type>>;
 
-std::string utf8(const clr::Ref<clr::String>& s) {
-  return s ? s->ToUtf8() : std::string("<null>");
-}
+using testkit::utf8;
 
-const std::string kManagedObjectFailure = "The managed object is not valid.";
-const std::string kNativeObjectFailure =
-    "The referenced object is not valid, possibly because it has been deleted from the database, or its "
-    "creation was undone.";
+using testkit::kManagedObjectFailure;
+using testkit::kNativeObjectFailure;
 
 // ---------------------------------------------------------------------------------------------
 // Creators of the registered classes.

@@ -19,6 +19,7 @@
 #include "gensrc/bridges/APIICustomFieldPropertiesProxy.h"
 #include "gensrc/bridges/APIICustomFieldServerProxy.h"
 #include "gensrc/bridges/APIIExternalDataManagerServerProxy.h"
+#include "support/TestKit.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ using Quandrel::Zarpo::Proxy::UI::IExternalDataManagerServerBase;
 using Quandrel::Zarpo::Proxy::UI::IExternalDataManagerServerBridgeCreator;
 using Quandrel::Zarpo::Proxy::UI::IExternalDataManagerServerNativeWrapper;
 
-std::string utf8(const clr::Ref<clr::String>& s) {
-  return s ? s->ToUtf8() : std::string("<null>");
-}
+using testkit::utf8;
 
 // An add-in object implementing the interface, counting its live instances.
 template <class Interface>

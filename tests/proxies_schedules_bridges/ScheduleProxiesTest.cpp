@@ -40,6 +40,7 @@
 #include "gensrc/schedules/APIScheduleSchemaProxy.h"
 #include "gensrc/schedules/APIScheduleSortGroupFieldProxy.h"
 #include "gensrc/schedules/APIViewScheduleExportOptionsProxy.h"
+#include "support/TestKit.h"
 
 namespace {
 
@@ -56,14 +57,10 @@ using Quandrel::Zarpo::Proxy::UI::Events::
     ExternalDataManagerChangedEventArgsProxy_ExternalDataManagerChangedEventArgs_Creator;
 using Quandrel::Zarpo::Proxy::UI::Events::ZarpoAPISingleEventArgsProxy;
 
-const std::string kManagedObjectFailure = "The managed object is not valid.";
-const std::string kNativeObjectFailure =
-    "The referenced object is not valid, possibly because it has been deleted from the database, or its "
-    "creation was undone.";
+using testkit::kManagedObjectFailure;
+using testkit::kNativeObjectFailure;
 
-std::string utf8(const clr::Ref<clr::String>& s) {
-  return s ? s->ToUtf8() : std::string("<null>");
-}
+using testkit::utf8;
 
 std::string unqualified(const std::string& q) {
   return q.substr(q.rfind("::") + 2);

@@ -137,6 +137,7 @@
 #include "gensrc/bridges/APIIExternalDataManagerServerProxy.h"
 #include "runtime/HeaderConstants.h"
 #include "runtime/RuntimeMap.h"
+#include "support/TestKit.h"
 
 namespace {
 
@@ -150,9 +151,7 @@ using Quandrel::Zarpo::Proxy::InternalExceptionProxy;
 using Quandrel::Zarpo::Proxy::MapOfBridgeCreators;
 using Registration = InternalAPIMapsInitializer::Registration;
 
-std::string utf8(const clr::Ref<clr::String>& s) {
-  return s ? s->ToUtf8() : std::string("<null>");
-}
+using testkit::utf8;
 
 // The managed namespace of each row's proxy, by the alias the row names.
 const std::map<std::string, std::string> kManagedNamespace = {
