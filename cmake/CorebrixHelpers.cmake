@@ -5,6 +5,9 @@ function(corebrix_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  if(TARGET corebrix_test_pch)
+    target_precompile_headers(${name} REUSE_FROM corebrix_test_pch)
+  endif()
   # gtest_discover_tests flattens a list value in PROPERTIES, so "LABELS a;b" would make b a
   # property name. CTest adds up repeated LABELS instead: give one pair per label.
   set(label_properties "")
