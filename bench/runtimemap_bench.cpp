@@ -7,7 +7,7 @@
 // run ends with the ratios.
 
 #include "runtime/RuntimeMap.h"
-#include "tests/runtimemap/RuntimeMapProbe.h"
+#include "tests/runtime/runtimemap/RuntimeMapProbe.h"
 
 #include <basekit/AObject.h>
 #include <clr/Object.h>

@@ -16,3 +16,14 @@ function(corebrix_add_test name)
   endforeach()
   gtest_discover_tests(${name} PROPERTIES ${label_properties} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# Adds every folder under the current one that has a CMakeLists.txt.
+function(corebrix_add_subdirectories)
+  file(GLOB _corebrix_dirs LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(_corebrix_dir ${_corebrix_dirs})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${_corebrix_dir}
+       AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_corebrix_dir}/CMakeLists.txt)
+      add_subdirectory(${_corebrix_dir})
+    endif()
+  endforeach()
+endfunction()
