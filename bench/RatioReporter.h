@@ -56,7 +56,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 };
 
 // The main of a benchmark program: runs what the command line selects, then prints the ratios.
-inline int runWithRatios(int argc, char** argv, const std::function<void(const RatioReporter&)>& printRatios) {
+inline int runWithRatios(int argc, char** argv,
+                         const std::function<void(const RatioReporter&)>& printRatios) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;

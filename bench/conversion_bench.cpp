@@ -143,7 +143,8 @@ int main(int argc, char** argv) {
     auto ratio = [&](const char* what, const char* a, const char* b) {
       const double na = r.nanoseconds(a), nb = r.nanoseconds(b);
       if (na <= 0 || nb <= 0) return;
-      std::printf("%s: %.1f ns / %.1f ns = %.2f times (medians of %d)\n", what, na, nb, na / nb, kRepetitions);
+      std::printf("%s: %.1f ns / %.1f ns = %.2f times (medians of %d)\n", what, na, nb, na / nb,
+                  kRepetitions);
     };
     ratio("IList<ElementIdProxy> to Arr<ElementId> vs reserved vector", "ListToArr", "ListToVector");
     ratio("Arr<ElementId> to a list of id proxies vs allocating the proxies", "ArrToList", "AllocateProxies");

@@ -62,9 +62,11 @@ void blankEachHandle(MemberCalls<World>& calls, const Member& member, const Argu
     }
     ++handle;
   };
-  ((kIsHandle<std::tuple_element_t<I, Tuple>> ? visit(withNull<World, Member, Arguments, I>(member, arguments))
-                                              : void()),
-   ...);
+  auto visitAt = [&]<std::size_t At>(std::integral_constant<std::size_t, At>) {
+    if constexpr (kIsHandle<std::tuple_element_t<At, Tuple>>)
+      visit(withNull<World, Member, Arguments, At>(member, arguments));
+  };
+  (visitAt(std::integral_constant<std::size_t, I>()), ...);
   if (receiver && handle == 0) throw std::logic_error("an instance member without a receiver");
   if (handle - (receiver ? 1 : 0) != names.size())
     throw std::logic_error("one name for each handle argument after the receiver");
@@ -82,7 +84,8 @@ MemberCalls<World> memberCalls(Member member, Arguments arguments, bool receiver
   []<std::size_t... I>(std::index_sequence<I...>) {
     static_assert((!std::is_reference_v<std::tuple_element_t<I, Tuple>> && ...),
                   "the arguments are copies, so blanking one leaves the world as it is");
-  }(std::make_index_sequence<std::tuple_size_v<Tuple>>());
+  }
+  (std::make_index_sequence<std::tuple_size_v<Tuple>>());
 
   MemberCalls<World> calls;
   calls.call = [member, arguments](World& world) {

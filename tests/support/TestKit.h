@@ -22,7 +22,8 @@ inline const std::string kManagedObjectFailure = "The managed object is not vali
 inline const std::string kNativeObjectFailure =
     "The referenced object is not valid, possibly because it has been deleted from the database, or its "
     "creation was undone.";
-inline const std::string kInternalFailure = "An unidentified native exception was thrown by internal Zarpo code.";
+inline const std::string kInternalFailure =
+    "An unidentified native exception was thrown by internal Zarpo code.";
 
 // Runs f, which must throw E; returns a copy of what it threw.
 template <class E, class F>

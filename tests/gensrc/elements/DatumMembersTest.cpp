@@ -134,27 +134,26 @@ constexpr auto E0 = DatumEndsProxy::End0;
 constexpr auto kModel = DatumExtentTypeProxy::Model;
 
 template <class F, class A>
-Member row(std::string name, std::string function, std::string unit, std::string shortName, std::string native,
-           F member, A arguments, std::vector<const char*> names = {}, bool errorCode = false) {
+Member row(std::string name, std::string function, std::string unit, std::string shortName,
+           std::string native, F member, A arguments, std::vector<const char*> names = {},
+           bool errorCode = false) {
   const bool receiver = !shortName.empty();
-  return {std::move(name),
-          std::move(function),
-          std::move(unit),
-          std::move(shortName),
-          std::move(native),
-          testkit::memberCalls<Ctx>(member, arguments, receiver, names),
+  return {std::move(name),   std::move(function),
+          std::move(unit),   std::move(shortName),
+          std::move(native), testkit::memberCalls<Ctx>(member, arguments, receiver, names),
           errorCode};
 }
 
 template <class F, class A>
 Member datumMember(std::string member, std::string native, F call, A arguments,
                    std::vector<const char*> names) {
-  return row("DatumPlane_" + member, kNs + "DatumPlaneProxy::" + member, "gensrc/elements/APIDatumPlaneProxy.cpp",
-             "DatumPlane", "DatumPlane::" + native, call, arguments, std::move(names));
+  return row("DatumPlane_" + member, kNs + "DatumPlaneProxy::" + member,
+             "gensrc/elements/APIDatumPlaneProxy.cpp", "DatumPlane", "DatumPlane::" + native, call, arguments,
+             std::move(names));
 }
 
 // The arguments of a member, by value.
-#define ARGS(...) [](Ctx & c) { return std::tuple(__VA_ARGS__); }
+#define ARGS(...) [](Ctx& c) { return std::tuple(__VA_ARGS__); }
 // An overloaded member, resolved by its arguments.
 #define OVERLOADED(f) [](auto&... a) { return f(a...); }
 
@@ -162,23 +161,24 @@ std::vector<Member> members() {
   std::vector<Member> m;
   // ---- DatumPlaneProxy
   using D = DatumPlaneProxy;
-  m.push_back(datumMember("ShowBubbleInView", "showBubbleInView", &D::ShowBubbleInView, ARGS(c.datum, E0, c.view),
-                          {"view"}));
-  m.push_back(datumMember("HideBubbleInView", "hideBubbleInView", &D::HideBubbleInView, ARGS(c.datum, E0, c.view),
-                          {"view"}));
+  m.push_back(datumMember("ShowBubbleInView", "showBubbleInView", &D::ShowBubbleInView,
+                          ARGS(c.datum, E0, c.view), {"view"}));
+  m.push_back(datumMember("HideBubbleInView", "hideBubbleInView", &D::HideBubbleInView,
+                          ARGS(c.datum, E0, c.view), {"view"}));
   m.push_back(datumMember("IsBubbleVisibleInView", "getDisplayBubble", &D::IsBubbleVisibleInView,
                           ARGS(c.datum, E0, c.view), {"view"}));
-  m.push_back(datumMember("HasBubbleInView", "hasBubbleForAPI", &D::HasBubbleInView, ARGS(c.datum, E0, c.view),
-                          {"view"}));
-  m.push_back(datumMember("CanBeVisibleInView", "isVisibleInView", &D::CanBeVisibleInView, ARGS(c.datum, c.view),
-                          {"view"}));
-  m.push_back(datumMember("GetDatumExtentTypeInView", "getDatumExtentTypeInView", &D::GetDatumExtentTypeInView,
+  m.push_back(datumMember("HasBubbleInView", "hasBubbleForAPI", &D::HasBubbleInView,
                           ARGS(c.datum, E0, c.view), {"view"}));
-  m.push_back(datumMember("Maximize3DExtents", "maximize3DExtents", &D::Maximize3DExtents, ARGS(c.datum), {}));
+  m.push_back(datumMember("CanBeVisibleInView", "isVisibleInView", &D::CanBeVisibleInView,
+                          ARGS(c.datum, c.view), {"view"}));
+  m.push_back(datumMember("GetDatumExtentTypeInView", "getDatumExtentTypeInView",
+                          &D::GetDatumExtentTypeInView, ARGS(c.datum, E0, c.view), {"view"}));
+  m.push_back(
+      datumMember("Maximize3DExtents", "maximize3DExtents", &D::Maximize3DExtents, ARGS(c.datum), {}));
   m.push_back(datumMember("SetDatumExtentType", "setDatumExtentType", &D::SetDatumExtentType,
                           ARGS(c.datum, E0, c.view, kModel), {"view"}));
-  m.push_back(datumMember("GetCurvesInView", "getCurvesInView", &D::GetCurvesInView, ARGS(c.datum, kModel, c.view),
-                          {"view"}));
+  m.push_back(datumMember("GetCurvesInView", "getCurvesInView", &D::GetCurvesInView,
+                          ARGS(c.datum, kModel, c.view), {"view"}));
   m.push_back(datumMember("SetCurveInView", "setCurveInView", &D::SetCurveInView,
                           ARGS(c.datum, kModel, c.view, c.line), {"view", "curve"}));
   m.push_back(datumMember("IsCurveValidInView", "isCurveValidInView", &D::IsCurveValidInView,
@@ -189,30 +189,33 @@ std::vector<Member> members() {
                           ARGS(c.datum, c.view, c.ids), {"view", "parallelViews"}));
   m.push_back(datumMember("IsLeaderValid", "isLeaderValidForAPI", &D::IsLeaderValid,
                           ARGS(c.datum, E0, c.view, c.leader), {"view", "leader"}));
-  m.push_back(datumMember("GetLeader", "getLeaderForAPI", &D::GetLeader, ARGS(c.datum, E0, c.view), {"view"}));
+  m.push_back(
+      datumMember("GetLeader", "getLeaderForAPI", &D::GetLeader, ARGS(c.datum, E0, c.view), {"view"}));
   m.push_back(datumMember("SetLeader", "setLeaderForAPI", &D::SetLeader, ARGS(c.datum, E0, c.view, c.leader),
                           {"view", "pLeader"}));
-  m.push_back(datumMember("AddLeader", "addLeaderForAPI", &D::AddLeader, ARGS(c.datum, E0, c.view), {"view"}));
+  m.push_back(
+      datumMember("AddLeader", "addLeaderForAPI", &D::AddLeader, ARGS(c.datum, E0, c.view), {"view"}));
 
   // ---- LevelProxy
   const std::string level = kNs + "LevelProxy::";
   const std::string levelUnit = "gensrc/elements/APILevelProxy.cpp";
-  m.push_back(row("Level_Elevation_get", level + "Elevation::get", levelUnit, "Level", "Level::getRelativeElevation",
-                  &LevelProxy::get_Elevation, ARGS(c.level)));
-  m.push_back(row("Level_Elevation_set", level + "Elevation::set", levelUnit, "Level", "Level::setRelativeElevation",
-                  &LevelProxy::set_Elevation, ARGS(c.level, 4.0)));
+  m.push_back(row("Level_Elevation_get", level + "Elevation::get", levelUnit, "Level",
+                  "Level::getRelativeElevation", &LevelProxy::get_Elevation, ARGS(c.level)));
+  m.push_back(row("Level_Elevation_set", level + "Elevation::set", levelUnit, "Level",
+                  "Level::setRelativeElevation", &LevelProxy::set_Elevation, ARGS(c.level, 4.0)));
   m.push_back(row("Level_ProjectElevation_get", level + "ProjectElevation::get", levelUnit, "Level",
                   "Level::getElevation", &LevelProxy::get_ProjectElevation, ARGS(c.level)));
   m.push_back(row("Level_Create", level + "Create", levelUnit, "", "Level::create", &LevelProxy::Create,
                   ARGS(c.document, 3.0), {"document"}));
   m.push_back(row("Level_GetPlaneReference", level + "GetPlaneReference", levelUnit, "Level",
                   "Level::getPlaneReference", &LevelProxy::GetPlaneReference, ARGS(c.level)));
-  m.push_back(row("Level_GetNearestLevelId", level + "GetNearestLevelId", levelUnit, "", "Level::getNearestLevelId",
-                  OVERLOADED(LevelProxy::GetNearestLevelId), ARGS(c.document, 3.0), {"document"}));
+  m.push_back(row("Level_GetNearestLevelId", level + "GetNearestLevelId", levelUnit, "",
+                  "Level::getNearestLevelId", OVERLOADED(LevelProxy::GetNearestLevelId),
+                  ARGS(c.document, 3.0), {"document"}));
   // The offset is an out-parameter: the tuple's own double receives it.
   m.push_back(row("Level_GetNearestLevelIdOffset", level + "GetNearestLevelId", levelUnit, "",
-                  "Level::getNearestLevelId", OVERLOADED(LevelProxy::GetNearestLevelId), ARGS(c.document, 3.0, 0.0),
-                  {"document"}));
+                  "Level::getNearestLevelId", OVERLOADED(LevelProxy::GetNearestLevelId),
+                  ARGS(c.document, 3.0, 0.0), {"document"}));
   m.push_back(row("Level_FindAssociatedPlanViewId", level + "FindAssociatedPlanViewId", levelUnit, "Level",
                   "Level::findAssociatedPlanViewId", &LevelProxy::FindAssociatedPlanViewId, ARGS(c.level)));
 
@@ -221,10 +224,10 @@ std::vector<Member> members() {
   const std::string gridUnit = "gensrc/elements/APIGridProxy.cpp";
   m.push_back(row("Grid_IsCurved_get", grid + "IsCurved::get", gridUnit, "Grid", "Grid::getIsCurved",
                   &GridProxy::get_IsCurved, ARGS(c.grid)));
-  m.push_back(row("Grid_CreateLine", grid + "Create", gridUnit, "", "Grid::create", OVERLOADED(GridProxy::Create),
-                  ARGS(c.document, c.line), {"document", "line"}));
-  m.push_back(row("Grid_CreateArc", grid + "Create", gridUnit, "", "Grid::create", OVERLOADED(GridProxy::Create),
-                  ARGS(c.document, c.arc), {"document", "arc"}));
+  m.push_back(row("Grid_CreateLine", grid + "Create", gridUnit, "", "Grid::create",
+                  OVERLOADED(GridProxy::Create), ARGS(c.document, c.line), {"document", "line"}));
+  m.push_back(row("Grid_CreateArc", grid + "Create", gridUnit, "", "Grid::create",
+                  OVERLOADED(GridProxy::Create), ARGS(c.document, c.arc), {"document", "arc"}));
   m.push_back(row("Grid_SetVerticalExtents", grid + "SetVerticalExtents", gridUnit, "Grid",
                   "Grid::setVerticalExtentsForAPI", &GridProxy::SetVerticalExtents, ARGS(c.grid, 0.0, 9.0)));
   m.push_back(row("Grid_GetExtents", grid + "GetExtents", gridUnit, "Grid", "Grid::getExtentsForAPI",
@@ -244,8 +247,8 @@ std::vector<Member> members() {
   m.push_back(row("MultiSegmentGrid_GetMultiSegementGridId", chain + "GetMultiSegementGridId", chainUnit, "",
                   "GridChain::getMultiSegementGridId", &S::GetMultiSegementGridId, ARGS(c.grid), {"grid"}));
   m.push_back(row("MultiSegmentGrid_AreGridsInSameMultiSegmentGrid", chain + "AreGridsInSameMultiSegmentGrid",
-                  chainUnit, "", "GridChain::areGridsInSameMultiSegmentGrid", &S::AreGridsInSameMultiSegmentGrid,
-                  ARGS(c.grid, c.grid2), {"grid1", "grid2"}));
+                  chainUnit, "", "GridChain::areGridsInSameMultiSegmentGrid",
+                  &S::AreGridsInSameMultiSegmentGrid, ARGS(c.grid, c.grid2), {"grid1", "grid2"}));
   m.push_back(row("MultiSegmentGrid_IsValidSketchPlaneId", chain + "IsValidSketchPlaneId", chainUnit, "",
                   "GridChain::isValidSketchPlaneId", &S::IsValidSketchPlaneId, ARGS(c.document, c.id),
                   {"document", "elemId"}));
@@ -264,13 +267,15 @@ std::vector<Member> members() {
   m.push_back(row("LevelAssociationData_SetAssociatedLevel", cell + "SetAssociatedLevel", cellUnit,
                   "LevelAssociationData", "LevelAssociationCell::setAssociatedLevel", &L::SetAssociatedLevel,
                   ARGS(c.cell, c.id), {"levelId"}, true));
-  m.push_back(row("LevelAssociationData_GetLevelOffset", cell + "GetLevelOffset", cellUnit, "LevelAssociationData",
-                  "LevelAssociationCell::getLevelOffset", &L::GetLevelOffset, ARGS(c.cell)));
-  m.push_back(row("LevelAssociationData_SetLevelOffset", cell + "SetLevelOffset", cellUnit, "LevelAssociationData",
-                  "LevelAssociationCell::setLevelOffset", &L::SetLevelOffset, ARGS(c.cell, 2.0), {}, true));
-  m.push_back(row("LevelAssociationData_GetLevelAssociationData", cell + "GetLevelAssociationData", cellUnit, "",
-                  "LevelAssociationCell::getLevelAssociationData", &L::GetLevelAssociationData, ARGS(c.element),
-                  {"element"}));
+  m.push_back(row("LevelAssociationData_GetLevelOffset", cell + "GetLevelOffset", cellUnit,
+                  "LevelAssociationData", "LevelAssociationCell::getLevelOffset", &L::GetLevelOffset,
+                  ARGS(c.cell)));
+  m.push_back(row("LevelAssociationData_SetLevelOffset", cell + "SetLevelOffset", cellUnit,
+                  "LevelAssociationData", "LevelAssociationCell::setLevelOffset", &L::SetLevelOffset,
+                  ARGS(c.cell, 2.0), {}, true));
+  m.push_back(row("LevelAssociationData_GetLevelAssociationData", cell + "GetLevelAssociationData", cellUnit,
+                  "", "LevelAssociationCell::getLevelAssociationData", &L::GetLevelAssociationData,
+                  ARGS(c.element), {"element"}));
   return m;
 }
 

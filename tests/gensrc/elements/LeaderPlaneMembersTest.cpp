@@ -131,7 +131,8 @@ std::ostream& operator<<(std::ostream& os, const MemberRow& row) {
 
 // An instance member: the first handle of its arguments is the receiver.
 template <class P, class F, class A>
-MemberRow member(std::string name, std::string native, F call, A arguments, std::vector<const char*> names = {}) {
+MemberRow member(std::string name, std::string native, F call, A arguments,
+                 std::vector<const char*> names = {}) {
   const std::string qualified(P::kClass.view());
   const std::string shortName = qualified.substr(qualified.rfind("::") + 2, std::string::npos);
   MemberRow row;
@@ -143,7 +144,8 @@ MemberRow member(std::string name, std::string native, F call, A arguments, std:
 }
 
 template <class P, class F, class A>
-MemberRow staticMember(std::string name, std::string native, F call, A arguments, std::vector<const char*> names) {
+MemberRow staticMember(std::string name, std::string native, F call, A arguments,
+                       std::vector<const char*> names) {
   MemberRow row;
   row.function = std::string(P::kClass.view()) + "::" + name;
   row.native = std::move(native);
@@ -152,7 +154,7 @@ MemberRow staticMember(std::string name, std::string native, F call, A arguments
 }
 
 // The arguments of a member, by value.
-#define ARGS(...) [](World & w) { return std::tuple(__VA_ARGS__); }
+#define ARGS(...) [](World& w) { return std::tuple(__VA_ARGS__); }
 // An overloaded member, resolved by its arguments.
 #define OVERLOADED(f) [](auto&... a) { return f(a...); }
 
