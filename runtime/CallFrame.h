@@ -16,7 +16,7 @@
 // anything else becomes InternalExceptionProxy with the member's identity. An error-code check
 // (`frame.check`) comes after the region. Each site takes its line from where it is written.
 
-#include <clr/GC.h>
+#include <clr/Object.h>
 #include <foundation/ExceptionProxy.h>
 #include <foundation/ManagedProxyToNativeParameter.h>
 #include <foundationnative/ApplicationException.h>
@@ -41,6 +41,10 @@ class ArgDescriptor {
   constexpr ArgDescriptor(std::string_view function, const char* file, uint32_t line, std::string_view argName,
                           ManagedProxyToNativeOption option) noexcept
       : m_function(function), m_file(file), m_line(line), m_argName(argName), m_option(option) {}
+  // Over a descriptor the caller already made as a managed object, which it keeps alive for the
+  // conversion: that object is what materialize() gives back.
+  explicit ArgDescriptor(const ManagedProxyToNativeParameter& made) noexcept
+      : m_file(nullptr), m_line(0), m_option(made.get_Option()), m_made(&made) {}
 
   ManagedProxyToNativeOption option() const noexcept { return m_option; }
   bool allowsNull() const noexcept { return m_option == ManagedProxyToNativeOption::NullAllowed; }
@@ -53,6 +57,7 @@ class ArgDescriptor {
   uint32_t m_line;
   std::string_view m_argName;
   ManagedProxyToNativeOption m_option;
+  const ManagedProxyToNativeParameter* m_made = nullptr;
 };
 
 namespace frame_detail {
@@ -90,11 +95,6 @@ class FrameBase {
                     Site where = Site::current()) const noexcept {
     return ArgDescriptor(Id::function, where.file_name(), where.line(), name, option);
   }
-  // Value arguments are copied unchanged; their descriptor lets null through and is never read.
-  ArgDescriptor valueArg(std::string_view name,
-                         Site where = Site::current()) const noexcept {
-    return arg(name, ManagedProxyToNativeOption::NullAllowed, where);
-  }
 
   // After the region: a non-zero native error code fails with the member's own message.
   template <class Err>
@@ -102,13 +102,6 @@ class FrameBase {
              Site where = Site::current()) const {
     if (code != 0) [[unlikely]]
       frame_detail::raiseErrorCode(Id::function, message, where);
-  }
-
-  // Marks that the borrowed arguments stay reachable until the native call has returned; the
-  // caller's handles already guarantee it.
-  template <class... A>
-  static void keepAlive(const A&... handles) noexcept {
-    (clr::GC::KeepAlive(handles), ...);
   }
 };
 

@@ -1,4 +1,4 @@
-#include "runtime/RuntimeMap.h"
+#include "runtime/InternalAPITypeMap.h"
 
 #include <basekit/AString.h>
 #include <clr/String.h>
