@@ -3,12 +3,15 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
+#include <dbapi/ElementProxy.h>
 #include <dbapi/ElementSlowFilterProxy.h>
 
 #include "runtime/NativeInlines.h"
 #include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
+
+class SolidProxy;
 
 class ElementIntersectsFilterProxy
     : public corebrix::DerivedProxy<ElementIntersectsFilterProxy, ElementSlowFilterProxy> {
@@ -23,6 +26,9 @@ class ElementIntersectsFilterProxy
   ElementIntersectsFilter* getNativeObjectAsElementIntersectsFilter() const {
     return corebrix::downcast<ElementIntersectsFilter*>(getNativeObjectAsElementSlowFilter());
   }
+
+  static bool IsCategorySupported(const clr::Ref<ElementProxy>& element);
+  static bool IsElementSupported(const clr::Ref<ElementProxy>& element);
 };
 
 class ElementIntersectsElementFilterProxy
@@ -36,11 +42,17 @@ class ElementIntersectsElementFilterProxy
       : DerivedProxy(object, owned) {}
   explicit ElementIntersectsElementFilterProxy(ElementIntersectsElementFilter* object)
       : DerivedProxy(object) {}
+  // A new native filter, owned; without inverted the native one-argument constructor is used.
+  ElementIntersectsElementFilterProxy(const clr::Ref<ElementProxy>& element, bool inverted);
+  explicit ElementIntersectsElementFilterProxy(const clr::Ref<ElementProxy>& element);
 
   // Null when the native filter is of another kind.
   ElementIntersectsElementFilter* getNativeObjectAsElementIntersectsElementFilter() const {
     return corebrix::downcast<ElementIntersectsElementFilter*>(getNativeObjectAsElementIntersectsFilter());
   }
+
+  // The element in its most specific proxy, borrowed; null when there is none.
+  static clr::Ref<ElementProxy> GetElement(const clr::Ref<ElementIntersectsElementFilterProxy>& self);
 };
 
 class ElementIntersectsSolidFilterProxy
@@ -53,11 +65,16 @@ class ElementIntersectsSolidFilterProxy
   ElementIntersectsSolidFilterProxy(ElementIntersectsSolidFilter* object, bool owned)
       : DerivedProxy(object, owned) {}
   explicit ElementIntersectsSolidFilterProxy(ElementIntersectsSolidFilter* object) : DerivedProxy(object) {}
+  ElementIntersectsSolidFilterProxy(const clr::Ref<SolidProxy>& solid, bool inverted);
+  explicit ElementIntersectsSolidFilterProxy(const clr::Ref<SolidProxy>& solid);
 
   // Null when the native filter is of another kind.
   ElementIntersectsSolidFilter* getNativeObjectAsElementIntersectsSolidFilter() const {
     return corebrix::downcast<ElementIntersectsSolidFilter*>(getNativeObjectAsElementIntersectsFilter());
   }
+
+  // The solid, borrowed; null when there is none or its registered proxy is not a solid.
+  static clr::Ref<SolidProxy> GetSolid(const clr::Ref<ElementIntersectsSolidFilterProxy>& self);
 };
 
 clr::Ref<clr::Object> ElementIntersectsElementFilterProxy_ElementIntersectsElementFilter_Creator(void* native,

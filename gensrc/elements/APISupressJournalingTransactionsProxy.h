@@ -14,6 +14,9 @@ class SupressJournalingTransactionsProxy final : public clr::Object {
   using BaseType = clr::Object;
 
   SupressJournalingTransactionsProxy() = delete;
+
+  static void StopJournaling();
+  static void ResumeJournaling();
 };
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -5,6 +5,8 @@
 // InvalidObjectExceptionProxy and no caller ever receives a dead pointer. (How the real library
 // behaves there is not ours to know; this is the behaviour we chose.)
 
+#include <cstdint>
+
 #include <basekit/Referenceable.h>
 #include <basekit/Values.h>
 #include <clr/IDisposable.h>
@@ -16,6 +18,8 @@ namespace Quandrel::Zarpo::Proxy::DB {
 
 class DocumentProxy;
 class ElementIdProxy;
+class ParameterProxy;
+enum class BuiltInParameterProxy : int64_t;
 
 class ElementProxy : public clr::IDisposable {
  public:
@@ -41,6 +45,9 @@ class ElementProxy : public clr::IDisposable {
   static clr::Ref<ElementIdProxy> get_Id(const clr::Ref<ElementProxy>& self);
   // A new proxy of the element's document, which it borrows; null for an element outside any.
   static clr::Ref<DocumentProxy> get_Document(const clr::Ref<ElementProxy>& self);
+  // The Parameter indexer over built-in parameters: null when the element does not carry it.
+  static clr::Ref<ParameterProxy> get_Parameter(const clr::Ref<ElementProxy>& self,
+                                                BuiltInParameterProxy parameterId);
 
  protected:
   // Releases nothing: the element is the document's.
