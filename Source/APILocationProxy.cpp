@@ -2,6 +2,7 @@
 
 #include <basekitapi/ElementIdProxy.h>
 #include <basekitapi/XYZProxy.h>
+#include <clr/GC.h>
 #include <clr/String.h>
 #include <dbapi/DocumentProxy.h>
 #include <foundation/ExceptionProxy.h>
@@ -27,6 +28,9 @@ bool LocationProxy::Move(const clr::Ref<LocationProxy>& self, const clr::Ref<XYZ
     const clr::Ref<ElementProxy>& element = self->m_pElement;
     const clr::Ref<ElementIdProxy> id = ElementProxy::get_Id(element);
     const clr::Ref<DocumentProxy> document = ElementProxy::get_Document(element);
+    // Only this call sees the document proxy, which borrows: nothing is left for a finalizer,
+    // so it is freed here rather than queued to the finalizer thread.
+    clr::GC::SuppressFinalize(document);
     ElementTransformUtilsProxy::MoveElement(document, id, translation);
   } catch (const ApplicationExceptionProxy&) {
     return false;

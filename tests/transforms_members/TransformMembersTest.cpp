@@ -282,7 +282,6 @@ std::vector<Member> members() {
                [](Ctx&) { SupressJournalingTransactionsProxy::ResumeJournaling(); }, nullptr, {}});
 
   // ---- connector
-  const auto sys = MEPSystemClassificationProxy::Sanitary;
   m.push_back(con("IsPrimary", "IsPrimary::get", "isPrimary", CALL(CEP::get_IsPrimary(c.cpipe)), CALL(CEP::get_IsPrimary({})), {}));
   m.push_back(con("SystemClassificationGet", "SystemClassification::get", "getSystemClassification",
                   CALL(CEP::get_SystemClassification(c.cpipe)), CALL(CEP::get_SystemClassification({})), {}));
@@ -360,7 +359,6 @@ std::vector<Member> members() {
                   [](Ctx& c) { CEP::ChangeHostReference({}, c.faceRef, c.edgeProxy); },
                   {{"planarFace", [](Ctx& c) { CEP::ChangeHostReference(c.cpipe, {}, c.edgeProxy); }},
                    {"edge", [](Ctx& c) { CEP::ChangeHostReference(c.cpipe, c.faceRef, {}); }}}));
-  (void)sys;
   return m;
 }
 
@@ -645,7 +643,9 @@ TEST_P(ConnectorShapeTest, DomainShapeAndSizes) {
   }
   FaultInjector::CallRecorder recorder;
   EXPECT_EQ(static_cast<int>(CEP::get_Shape(proxy)), p.shape);
-  if (p.domain == ConnectorDomainType::Piping) EXPECT_EQ(recorder.count("Element::getBuiltInParameter"), 0);
+  if (p.domain == ConnectorDomainType::Piping) {
+    EXPECT_EQ(recorder.count("Element::getBuiltInParameter"), 0);
+  }
   EXPECT_EQ(CEP::get_Width(proxy), p.width);
   EXPECT_EQ(CEP::get_Height(proxy), p.height);
   EXPECT_EQ(CEP::get_Radius(proxy), p.radius);

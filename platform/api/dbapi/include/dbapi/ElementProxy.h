@@ -6,6 +6,7 @@
 // behaves there is not ours to know; this is the behaviour we chose.)
 
 #include <cstdint>
+#include <type_traits>
 
 #include <basekit/Referenceable.h>
 #include <basekit/Values.h>
@@ -46,8 +47,12 @@ class ElementProxy : public clr::IDisposable {
   // A new proxy of the element's document, which it borrows; null for an element outside any.
   static clr::Ref<DocumentProxy> get_Document(const clr::Ref<ElementProxy>& self);
   // The Parameter indexer over built-in parameters: null when the element does not carry it.
-  static clr::Ref<ParameterProxy> get_Parameter(const clr::Ref<ElementProxy>& self,
-                                                BuiltInParameterProxy parameterId);
+  // Over a handle of any element proxy class, so no base handle is made for the call.
+  template <class P>
+    requires std::is_base_of_v<ElementProxy, P>
+  static clr::Ref<ParameterProxy> get_Parameter(const clr::Ref<P>& self, BuiltInParameterProxy parameterId) {
+    return parameterOf(*self, parameterId);
+  }
 
  protected:
   // Releases nothing: the element is the document's.
@@ -55,6 +60,7 @@ class ElementProxy : public clr::IDisposable {
 
  private:
   [[noreturn, gnu::cold]] static void raiseElementGone();
+  static clr::Ref<ParameterProxy> parameterOf(const ElementProxy& self, BuiltInParameterProxy parameterId);
 
   ProxyLink m_element;
 };
