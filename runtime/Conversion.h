@@ -347,6 +347,16 @@ struct TagOf<M, N> {
 template <class M, class N>
 inline constexpr bool has_tag = HasTag<M, N>;
 
+// A native class reached by pointer or owner whose leaf converter is not in scope: the usual cause
+// of a missing conversion, reported before the general one so the error says what to include.
+template <class N>
+inline constexpr bool lacks_leaf = false;
+template <class T>
+requires std::is_class_v<T>
+inline constexpr bool lacks_leaf<T*> = !HasLeaf<T>;
+template <class T>
+inline constexpr bool lacks_leaf<Owner<T>> = !HasLeaf<T>;
+
 }  // namespace conversion_detail
 
 // The tag of a managed/native pair; names no type (so fails to compile) for a pair without one.
@@ -420,6 +430,10 @@ class InternalAPITypeConverter {
   // borrowed from and then destroyed under it.
   template <class M, class N>
   static void ManagedToNative(const clr::Ref<M>& managed, N* native, const ArgDescriptor* d) {
+    static_assert(corebrix::conversion_detail::has_tag<M, N> ||
+                      !corebrix::conversion_detail::lacks_leaf<N>,
+                  "no leaf converter API<Native>ProxyTypeConverter for this native class is in scope: "
+                  "include its header from inc/ or Source/");
     static_assert(corebrix::conversion_detail::has_tag<M, N>,
                   "no conversion between these managed and native types");
     ManagedToNative(managed, native, d, tag_t<M, N>{});
@@ -427,6 +441,10 @@ class InternalAPITypeConverter {
   template <class M, class N>
   requires(!std::is_base_of_v<clr::Object, M>) static void ManagedToNative(const M& managed, N* native,
                                                                            const ArgDescriptor* d) {
+    static_assert(corebrix::conversion_detail::has_tag<M, N> ||
+                      !corebrix::conversion_detail::lacks_leaf<N>,
+                  "no leaf converter API<Native>ProxyTypeConverter for this native class is in scope: "
+                  "include its header from inc/ or Source/");
     static_assert(corebrix::conversion_detail::has_tag<M, N>,
                   "no conversion between these managed and native types");
     ManagedToNative(managed, native, d, tag_t<M, N>{});
@@ -442,12 +460,20 @@ class InternalAPITypeConverter {
   }
   template <class N, class M>
   static void NativeToManaged(N&& native, clr::Ref<M>& managed) {
+    static_assert(corebrix::conversion_detail::has_tag<M, std::remove_cvref_t<N>> ||
+                      !corebrix::conversion_detail::lacks_leaf<std::remove_cvref_t<N>>,
+                  "no leaf converter API<Native>ProxyTypeConverter for this native class is in scope: "
+                  "include its header from inc/ or Source/");
     static_assert(corebrix::conversion_detail::has_tag<M, std::remove_cvref_t<N>>,
                   "no conversion between these managed and native types");
     NativeToManaged(native, managed, tag_t<M, std::remove_cvref_t<N>>{});
   }
   template <class N, class M>
   requires(!std::is_base_of_v<clr::Object, M>) static void NativeToManaged(N&& native, M& managed) {
+    static_assert(corebrix::conversion_detail::has_tag<M, std::remove_cvref_t<N>> ||
+                      !corebrix::conversion_detail::lacks_leaf<std::remove_cvref_t<N>>,
+                  "no leaf converter API<Native>ProxyTypeConverter for this native class is in scope: "
+                  "include its header from inc/ or Source/");
     static_assert(corebrix::conversion_detail::has_tag<M, std::remove_cvref_t<N>>,
                   "no conversion between these managed and native types");
     NativeToManaged(native, managed, tag_t<M, std::remove_cvref_t<N>>{});

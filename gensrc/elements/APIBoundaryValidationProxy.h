@@ -5,6 +5,7 @@
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
@@ -14,7 +15,6 @@ class BoundaryValidationProxy
                                         "Quandrel::Zarpo::Proxy::DB::BoundaryValidationProxy"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::BoundaryValidationProxy";
-  using BaseType = clr::Object;
 
   BoundaryValidationProxy(BoundaryValidation* object, bool owned);
   explicit BoundaryValidationProxy(BoundaryValidation* object);
@@ -28,7 +28,6 @@ class ValidateCurveLoopsOptionsProxy
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::ValidateCurveLoopsOptionsProxy";
-  using BaseType = clr::Object;
 
   ValidateCurveLoopsOptionsProxy(ValidateCurveLoopsOptions* object, bool owned);
   explicit ValidateCurveLoopsOptionsProxy(ValidateCurveLoopsOptions* object);

@@ -222,8 +222,4 @@ void ConnectorElementProxy::ChangeHostReference(const Self& self, const clr::Ref
   });
 }
 
-clr::Ref<clr::Object> ConnectorElementProxy_ConnectorElem_Creator(void* native, bool owned) {
-  return clr::gcnew<ConnectorElementProxy>(static_cast<ConnectorElem*>(native), owned);
-}
-
 }  // namespace Quandrel::Zarpo::Proxy::DB

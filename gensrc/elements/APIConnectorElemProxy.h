@@ -6,9 +6,11 @@
 #include <corebrixdb/Elements.h>
 #include <dbapi/ElementProxy.h>
 #include <dbcoreapi/ConnectorEnums.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
@@ -18,14 +20,13 @@ class ReferenceProxy;
 class TransformProxy;
 class XYZProxy;
 
-class ConnectorElementProxy : public corebrix::DerivedProxy<ConnectorElementProxy, ElementProxy> {
+class ConnectorElementProxy
+    : public corebrix::DerivedProxy<ConnectorElementProxy, ElementProxy, ConnectorElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ConnectorElementProxy";
-  using BaseType = ElementProxy;
   using Self = clr::Ref<ConnectorElementProxy>;
 
-  ConnectorElementProxy(ConnectorElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit ConnectorElementProxy(ConnectorElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the element is of another class.
   ConnectorElem* getNativeObjectAsConnectorElem() const {
@@ -87,6 +88,7 @@ class ConnectorElementProxy : public corebrix::DerivedProxy<ConnectorElementProx
                                   const clr::Ref<EdgeProxy>& edge);
 };
 
-clr::Ref<clr::Object> ConnectorElementProxy_ConnectorElem_Creator(void* native, bool owned);
+inline constexpr auto& ConnectorElementProxy_ConnectorElem_Creator =
+    create<ConnectorElementProxy, ConnectorElem>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

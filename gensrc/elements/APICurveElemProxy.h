@@ -4,12 +4,14 @@
 // its geometry curve. Only CurveElementProxy has an entry in the runtime map: its custom creator
 // builds the subclass.
 
+#include <clr/ICollection.h>
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
 #include <dbapi/ElementProxy.h>
 
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
 
 #include <cstdint>
 
@@ -37,6 +39,15 @@ struct CurveElementAPIType {
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
+class CurveProxy;
+class DocumentProxy;
+class ElementIdProxy;
+class SketchPlaneProxy;
+
+namespace Electrical {
+class AreaBasedLoadBoundaryLineDataProxy;
+}
+
 // Crosses to and from CurveElementType::Enum as the same integer.
 enum class CurveElementTypeProxy : int32_t {
   Invalid = 0,
@@ -54,18 +65,46 @@ enum class CurveElementTypeProxy : int32_t {
   AreaBasedLoadBoundary = 12,
 };
 
-class CurveElementProxy : public corebrix::DerivedProxy<CurveElementProxy, ElementProxy> {
+class CurveElementProxy : public corebrix::DerivedProxy<CurveElementProxy, ElementProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::CurveElementProxy";
-  using BaseType = ElementProxy;
 
-  CurveElementProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit CurveElementProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the element is not a curve element.
   CurveElem* getNativeObjectAsCurveElem() const {
     return corebrix::downcast<CurveElem*>(getNativeObjectAsElement());
   }
+
+  static CurveElementTypeProxy get_CurveElementType(const clr::Ref<CurveElementProxy>& self);
+  static bool get_SupportsTangentLocks(const clr::Ref<CurveElementProxy>& self);
+  // New id proxies, in the ascending order of the native set.
+  static clr::Ref<clr::ICollection<ElementIdProxy>> GetLineStyleIds(const clr::Ref<CurveElementProxy>& self);
+  static clr::Ref<clr::ISet<ElementIdProxy>> GetAdjoinedCurveElements(const clr::Ref<CurveElementProxy>& self,
+                                                                      int32_t end);
+  static bool IsAdjoinedCurveElement(const clr::Ref<CurveElementProxy>& self, int32_t end,
+                                     const clr::Ref<ElementIdProxy>& other);
+  static bool HasTangentJoin(const clr::Ref<CurveElementProxy>& self, int32_t end,
+                             const clr::Ref<ElementIdProxy>& other);
+  static bool HasTangentLocks(const clr::Ref<CurveElementProxy>& self, int32_t end);
+  static bool GetTangentLock(const clr::Ref<CurveElementProxy>& self, int32_t end,
+                             const clr::Ref<ElementIdProxy>& other);
+  static void SetTangentLock(const clr::Ref<CurveElementProxy>& self, int32_t end,
+                             const clr::Ref<ElementIdProxy>& other, bool state);
+  // The new element crosses through the custom creator, borrowed; null when none was made.
+  static clr::Ref<CurveElementProxy> CreateAreaBasedLoadBoundaryLine(const clr::Ref<DocumentProxy>& document,
+                                                                    const clr::Ref<CurveProxy>& curve,
+                                                                    const clr::Ref<ElementIdProxy>& levelId);
+  // One entry per returned element, in order; a null element gives a null entry.
+  static clr::Ref<clr::IList<CurveElementProxy>> CreateAreaBasedLoadBoundaryLines(
+      const clr::Ref<DocumentProxy>& document, const clr::Ref<clr::IList<CurveProxy>>& curves,
+      const clr::Ref<ElementIdProxy>& levelId);
+  // A new proxy owning the accessor; null when the element has no such data.
+  static clr::Ref<Electrical::AreaBasedLoadBoundaryLineDataProxy> GetAreaBasedLoadBoundaryLineData(
+      const clr::Ref<CurveElementProxy>& self);
+  static void SetSketchPlaneAndCurve_DontCall(const clr::Ref<CurveElementProxy>& self,
+                                              const clr::Ref<SketchPlaneProxy>& plane,
+                                              const clr::Ref<CurveProxy>& curve);
 };
 
 // Builds the curve proxy class that the element classifies as; null gives null unclassified.
@@ -76,135 +115,116 @@ clr::Ref<clr::Object> CurveElem_CurveElement_CustomCreator(void* native, bool ow
 namespace Quandrel::Zarpo::Proxy::DB::Structure {
 
 class AreaReinforcementCurveProxy
-    : public corebrix::DerivedProxy<AreaReinforcementCurveProxy, DB::CurveElementProxy> {
+    : public corebrix::DerivedProxy<AreaReinforcementCurveProxy, DB::CurveElementProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Structure::AreaReinforcementCurveProxy";
-  using BaseType = DB::CurveElementProxy;
 
-  AreaReinforcementCurveProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit AreaReinforcementCurveProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
+
+  // The geometry curve as its most specific geometry proxy; null when that is no curve proxy.
+  static clr::Ref<CurveProxy> get_Curve(const clr::Ref<AreaReinforcementCurveProxy>& self);
+
+ protected:
+  // Null when the element's user data is not area-reinforcement data.
+  AreaReinforcementCurveData* getData() const;
 };
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Structure
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class CurveByPointsProxy : public corebrix::DerivedProxy<CurveByPointsProxy, CurveElementProxy> {
+class CurveByPointsProxy : public corebrix::DerivedProxy<CurveByPointsProxy, CurveElementProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::CurveByPointsProxy";
-  using BaseType = CurveElementProxy;
 
-  CurveByPointsProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit CurveByPointsProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-class SymbolicCurveProxy : public corebrix::DerivedProxy<SymbolicCurveProxy, CurveElementProxy> {
+class SymbolicCurveProxy : public corebrix::DerivedProxy<SymbolicCurveProxy, CurveElementProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::SymbolicCurveProxy";
-  using BaseType = CurveElementProxy;
 
-  SymbolicCurveProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit SymbolicCurveProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-class DetailCurveProxy : public corebrix::DerivedProxy<DetailCurveProxy, CurveElementProxy> {
+class DetailCurveProxy : public corebrix::DerivedProxy<DetailCurveProxy, CurveElementProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::DetailCurveProxy";
-  using BaseType = CurveElementProxy;
 
-  DetailCurveProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit DetailCurveProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-class DetailLineProxy : public corebrix::DerivedProxy<DetailLineProxy, DetailCurveProxy> {
+class DetailLineProxy : public corebrix::DerivedProxy<DetailLineProxy, DetailCurveProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::DetailLineProxy";
-  using BaseType = DetailCurveProxy;
 
-  DetailLineProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit DetailLineProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-class DetailArcProxy : public corebrix::DerivedProxy<DetailArcProxy, DetailCurveProxy> {
+class DetailArcProxy : public corebrix::DerivedProxy<DetailArcProxy, DetailCurveProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::DetailArcProxy";
-  using BaseType = DetailCurveProxy;
 
-  DetailArcProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit DetailArcProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-class DetailEllipseProxy : public corebrix::DerivedProxy<DetailEllipseProxy, DetailCurveProxy> {
+class DetailEllipseProxy : public corebrix::DerivedProxy<DetailEllipseProxy, DetailCurveProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::DetailEllipseProxy";
-  using BaseType = DetailCurveProxy;
 
-  DetailEllipseProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit DetailEllipseProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-class DetailNurbSplineProxy : public corebrix::DerivedProxy<DetailNurbSplineProxy, DetailCurveProxy> {
+class DetailNurbSplineProxy
+    : public corebrix::DerivedProxy<DetailNurbSplineProxy, DetailCurveProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::DetailNurbSplineProxy";
-  using BaseType = DetailCurveProxy;
 
-  DetailNurbSplineProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit DetailNurbSplineProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-class ModelCurveProxy : public corebrix::DerivedProxy<ModelCurveProxy, CurveElementProxy> {
+class ModelCurveProxy : public corebrix::DerivedProxy<ModelCurveProxy, CurveElementProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ModelCurveProxy";
-  using BaseType = CurveElementProxy;
 
-  ModelCurveProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit ModelCurveProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-class ModelLineProxy : public corebrix::DerivedProxy<ModelLineProxy, ModelCurveProxy> {
+class ModelLineProxy : public corebrix::DerivedProxy<ModelLineProxy, ModelCurveProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ModelLineProxy";
-  using BaseType = ModelCurveProxy;
 
-  ModelLineProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit ModelLineProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-class ModelArcProxy : public corebrix::DerivedProxy<ModelArcProxy, ModelCurveProxy> {
+class ModelArcProxy : public corebrix::DerivedProxy<ModelArcProxy, ModelCurveProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ModelArcProxy";
-  using BaseType = ModelCurveProxy;
 
-  ModelArcProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit ModelArcProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-class ModelEllipseProxy : public corebrix::DerivedProxy<ModelEllipseProxy, ModelCurveProxy> {
+class ModelEllipseProxy : public corebrix::DerivedProxy<ModelEllipseProxy, ModelCurveProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ModelEllipseProxy";
-  using BaseType = ModelCurveProxy;
 
-  ModelEllipseProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit ModelEllipseProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-class ModelHermiteSplineProxy : public corebrix::DerivedProxy<ModelHermiteSplineProxy, ModelCurveProxy> {
+class ModelHermiteSplineProxy
+    : public corebrix::DerivedProxy<ModelHermiteSplineProxy, ModelCurveProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ModelHermiteSplineProxy";
-  using BaseType = ModelCurveProxy;
 
-  ModelHermiteSplineProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit ModelHermiteSplineProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-class ModelNurbSplineProxy : public corebrix::DerivedProxy<ModelNurbSplineProxy, ModelCurveProxy> {
+class ModelNurbSplineProxy : public corebrix::DerivedProxy<ModelNurbSplineProxy, ModelCurveProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ModelNurbSplineProxy";
-  using BaseType = ModelCurveProxy;
 
-  ModelNurbSplineProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit ModelNurbSplineProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -185,8 +185,4 @@ clr::Ref<LeaderProxy> DatumPlaneProxy::AddLeader(const clr::Ref<DatumPlaneProxy>
   });
 }
 
-clr::Ref<clr::Object> DatumPlaneProxy_DatumPlane_Creator(void* native, bool owned) {
-  return clr::gcnew<DatumPlaneProxy>(static_cast<DatumPlane*>(native), owned);
-}
-
 }  // namespace Quandrel::Zarpo::Proxy::DB

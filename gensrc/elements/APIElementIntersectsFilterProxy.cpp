@@ -95,20 +95,4 @@ clr::Ref<SolidProxy> ElementIntersectsSolidFilterProxy::GetSolid(
   });
 }
 
-clr::Ref<clr::Object> ElementIntersectsElementFilterProxy_ElementIntersectsElementFilter_Creator(void* native,
-                                                                                                 bool owned) {
-  return clr::gcnew<ElementIntersectsElementFilterProxy>(static_cast<ElementIntersectsElementFilter*>(native),
-                                                         owned);
-}
-
-clr::Ref<clr::Object> ElementIntersectsFilterProxy_ElementIntersectsFilter_Creator(void* native, bool owned) {
-  return clr::gcnew<ElementIntersectsFilterProxy>(static_cast<ElementIntersectsFilter*>(native), owned);
-}
-
-clr::Ref<clr::Object> ElementIntersectsSolidFilterProxy_ElementIntersectsSolidFilter_Creator(void* native,
-                                                                                             bool owned) {
-  return clr::gcnew<ElementIntersectsSolidFilterProxy>(static_cast<ElementIntersectsSolidFilter*>(native),
-                                                       owned);
-}
-
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -5,22 +5,23 @@
 #include <corebrixdb/Elements.h>
 #include <dbapi/ElementProxy.h>
 #include <dbapi/ElementSlowFilterProxy.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
 class SolidProxy;
 
 class ElementIntersectsFilterProxy
-    : public corebrix::DerivedProxy<ElementIntersectsFilterProxy, ElementSlowFilterProxy> {
+    : public corebrix::DerivedProxy<ElementIntersectsFilterProxy, ElementSlowFilterProxy,
+                                    ElementIntersectsFilter> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ElementIntersectsFilterProxy";
-  using BaseType = ElementSlowFilterProxy;
 
-  ElementIntersectsFilterProxy(ElementIntersectsFilter* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit ElementIntersectsFilterProxy(ElementIntersectsFilter* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the native filter is of another class.
   ElementIntersectsFilter* getNativeObjectAsElementIntersectsFilter() const {
@@ -32,16 +33,13 @@ class ElementIntersectsFilterProxy
 };
 
 class ElementIntersectsElementFilterProxy
-    : public corebrix::DerivedProxy<ElementIntersectsElementFilterProxy, ElementIntersectsFilterProxy> {
+    : public corebrix::DerivedProxy<ElementIntersectsElementFilterProxy, ElementIntersectsFilterProxy,
+                                    ElementIntersectsElementFilter> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::ElementIntersectsElementFilterProxy";
-  using BaseType = ElementIntersectsFilterProxy;
 
-  ElementIntersectsElementFilterProxy(ElementIntersectsElementFilter* object, bool owned)
-      : DerivedProxy(object, owned) {}
-  explicit ElementIntersectsElementFilterProxy(ElementIntersectsElementFilter* object)
-      : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
   // A new native filter, owned; without inverted the native one-argument constructor is used.
   ElementIntersectsElementFilterProxy(const clr::Ref<ElementProxy>& element, bool inverted);
   explicit ElementIntersectsElementFilterProxy(const clr::Ref<ElementProxy>& element);
@@ -56,15 +54,13 @@ class ElementIntersectsElementFilterProxy
 };
 
 class ElementIntersectsSolidFilterProxy
-    : public corebrix::DerivedProxy<ElementIntersectsSolidFilterProxy, ElementIntersectsFilterProxy> {
+    : public corebrix::DerivedProxy<ElementIntersectsSolidFilterProxy, ElementIntersectsFilterProxy,
+                                    ElementIntersectsSolidFilter> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::ElementIntersectsSolidFilterProxy";
-  using BaseType = ElementIntersectsFilterProxy;
 
-  ElementIntersectsSolidFilterProxy(ElementIntersectsSolidFilter* object, bool owned)
-      : DerivedProxy(object, owned) {}
-  explicit ElementIntersectsSolidFilterProxy(ElementIntersectsSolidFilter* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
   ElementIntersectsSolidFilterProxy(const clr::Ref<SolidProxy>& solid, bool inverted);
   explicit ElementIntersectsSolidFilterProxy(const clr::Ref<SolidProxy>& solid);
 
@@ -77,10 +73,11 @@ class ElementIntersectsSolidFilterProxy
   static clr::Ref<SolidProxy> GetSolid(const clr::Ref<ElementIntersectsSolidFilterProxy>& self);
 };
 
-clr::Ref<clr::Object> ElementIntersectsElementFilterProxy_ElementIntersectsElementFilter_Creator(void* native,
-                                                                                                 bool owned);
-clr::Ref<clr::Object> ElementIntersectsFilterProxy_ElementIntersectsFilter_Creator(void* native, bool owned);
-clr::Ref<clr::Object> ElementIntersectsSolidFilterProxy_ElementIntersectsSolidFilter_Creator(void* native,
-                                                                                             bool owned);
+inline constexpr auto& ElementIntersectsElementFilterProxy_ElementIntersectsElementFilter_Creator =
+    create<ElementIntersectsElementFilterProxy, ElementIntersectsElementFilter>;
+inline constexpr auto& ElementIntersectsFilterProxy_ElementIntersectsFilter_Creator =
+    create<ElementIntersectsFilterProxy, ElementIntersectsFilter>;
+inline constexpr auto& ElementIntersectsSolidFilterProxy_ElementIntersectsSolidFilter_Creator =
+    create<ElementIntersectsSolidFilterProxy, ElementIntersectsSolidFilter>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -20,7 +20,6 @@ class LineProxy;
 class ElementTransformUtilsProxy final : public clr::Object {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ElementTransformUtilsProxy";
-  using BaseType = clr::Object;
   using Ids = clr::Ref<clr::ICollection<ElementIdProxy>>;
 
   ElementTransformUtilsProxy() = delete;

@@ -89,8 +89,4 @@ clr::Ref<clr::ICollection<ElementIdProxy>> MultiSegmentGridProxy::GetGridIds(
   });
 }
 
-clr::Ref<clr::Object> MultiSegmentGridProxy_GridChain_Creator(void* native, bool owned) {
-  return clr::gcnew<MultiSegmentGridProxy>(static_cast<GridChain*>(native), owned);
-}
-
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -50,8 +50,4 @@ clr::Ref<OutlineProxy> GridProxy::GetExtents(const clr::Ref<GridProxy>& self) {
   });
 }
 
-clr::Ref<clr::Object> GridProxy_Grid_Creator(void* native, bool owned) {
-  return clr::gcnew<GridProxy>(static_cast<Grid*>(native), owned);
-}
-
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -56,8 +56,4 @@ LeaderShapeProxy LeaderProxy::get_LeaderShape(const clr::Ref<LeaderProxy>& self)
   });
 }
 
-clr::Ref<clr::Object> LeaderProxy_Leader_Creator(void* native, bool owned) {
-  return clr::gcnew<LeaderProxy>(static_cast<Leader*>(native), owned);
-}
-
 }  // namespace Quandrel::Zarpo::Proxy::DB

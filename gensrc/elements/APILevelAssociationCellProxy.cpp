@@ -60,8 +60,4 @@ clr::Ref<LevelAssociationDataProxy> LevelAssociationDataProxy::GetLevelAssociati
   });
 }
 
-clr::Ref<clr::Object> LevelAssociationDataProxy_LevelAssociationCell_Creator(void* native, bool owned) {
-  return clr::gcnew<LevelAssociationDataProxy>(static_cast<LevelAssociationCell*>(native), owned);
-}
-
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -4,24 +4,50 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
+#include <cstdint>
+
 namespace Quandrel::Zarpo::Proxy::DB {
+
+// Cross to native code as their raw integers, unchecked.
+enum class PointOnCurveMeasurementTypeProxy : int32_t {
+  NonNormalizedCurveParameter = 1,
+  NormalizedCurveParameter = 2,
+  SegmentLength = 3,
+  NormalizedSegmentLength = 4,
+  ChordLength = 5,
+  Angle = 6,
+};
+enum class PointOnCurveMeasureFromProxy : int32_t { Beginning = 1, End = 2 };
 
 class PointLocationOnCurveProxy
     : public corebrix::WeakOrOwnedProxy<PointLocationOnCurveProxy, PointLocationOnCurve,
                                         "Quandrel::Zarpo::Proxy::DB::PointLocationOnCurveProxy"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::PointLocationOnCurveProxy";
-  using BaseType = clr::Object;
 
   PointLocationOnCurveProxy(PointLocationOnCurve* object, bool owned);
   explicit PointLocationOnCurveProxy(PointLocationOnCurve* object);
+  // Owns the new native location it builds.
+  PointLocationOnCurveProxy(PointOnCurveMeasurementTypeProxy measType, double measValue,
+                            PointOnCurveMeasureFromProxy measFrom);
 
   PointLocationOnCurve* getNativeObjectAsPointLocationOnCurve();
+
+  using Self = clr::Ref<PointLocationOnCurveProxy>;
+  static PointOnCurveMeasurementTypeProxy get_MeasurementType(const Self& self);
+  static void set_MeasurementType(const Self& self, PointOnCurveMeasurementTypeProxy measType);
+  static double get_MeasurementValue(const Self& self);
+  static void set_MeasurementValue(const Self& self, double measValue);
+  static PointOnCurveMeasureFromProxy get_MeasureFrom(const Self& self);
+  static void set_MeasureFrom(const Self& self, PointOnCurveMeasureFromProxy measFrom);
 };
 
-clr::Ref<clr::Object> PointLocationOnCurveProxy_PointLocationOnCurve_Creator(void* native, bool owned);
+inline constexpr auto& PointLocationOnCurveProxy_PointLocationOnCurve_Creator =
+    create<PointLocationOnCurveProxy, PointLocationOnCurve>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

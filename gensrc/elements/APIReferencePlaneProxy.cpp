@@ -83,8 +83,4 @@ void ReferencePlaneProxy::Flip(const clr::Ref<ReferencePlaneProxy>& self) {
   frame.run([&](ReferencePlaneProxy& proxy) { proxy.getNativeObjectAsRefPlane()->flip(); });
 }
 
-clr::Ref<clr::Object> ReferencePlaneProxy_RefPlane_Creator(void* native, bool owned) {
-  return clr::gcnew<ReferencePlaneProxy>(static_cast<RefPlane*>(native), owned);
-}
-
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -5,19 +5,20 @@
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
 #include <dbapi/EditScopeProxy.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class SketchEditScopeProxy : public corebrix::DerivedProxy<SketchEditScopeProxy, EditScopeProxy> {
+class SketchEditScopeProxy
+    : public corebrix::DerivedProxy<SketchEditScopeProxy, EditScopeProxy, SketchEditScope> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::SketchEditScopeProxy";
-  using BaseType = EditScopeProxy;
 
-  SketchEditScopeProxy(SketchEditScope* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit SketchEditScopeProxy(SketchEditScope* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the scope is of another class.
   SketchEditScope* getNativeObjectAsSketchEditScope() const {
@@ -25,6 +26,7 @@ class SketchEditScopeProxy : public corebrix::DerivedProxy<SketchEditScopeProxy,
   }
 };
 
-clr::Ref<clr::Object> SketchEditScopeProxy_SketchEditScope_Creator(void* native, bool owned);
+inline constexpr auto& SketchEditScopeProxy_SketchEditScope_Creator =
+    create<SketchEditScopeProxy, SketchEditScope>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -62,8 +62,4 @@ clr::Ref<ReferenceProxy> SketchPlaneProxy::GetPlaneReference(const clr::Ref<Sket
   });
 }
 
-clr::Ref<clr::Object> SketchPlaneProxy_SketchPlane_Creator(void* native, bool owned) {
-  return clr::gcnew<SketchPlaneProxy>(static_cast<SketchPlane*>(native), owned);
-}
-
 }  // namespace Quandrel::Zarpo::Proxy::DB

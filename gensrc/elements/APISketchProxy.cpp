@@ -30,8 +30,4 @@ clr::Ref<clr::IList<ElementIdProxy>> SketchProxy::GetAllElements(const clr::Ref<
   });
 }
 
-clr::Ref<clr::Object> SketchProxy_Sketch_Creator(void* native, bool owned) {
-  return clr::gcnew<SketchProxy>(static_cast<Sketch*>(native), owned);
-}
-
 }  // namespace Quandrel::Zarpo::Proxy::DB

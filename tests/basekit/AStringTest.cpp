@@ -1,4 +1,5 @@
 #include <basekit/AString.h>
+#include <basekit/Debug.h>
 
 #include <gtest/gtest.h>
 
@@ -52,9 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NarrowCase{"Level 1", L"Level 1"}, NarrowCase{"caf\xC3\xA9", L"caf\u00E9"},
                       NarrowCase{"\xE2\x82\xAC 5", L"\u20AC 5"},
                       NarrowCase{"\xF0\x9F\x98\x80", L"\U0001F600"},
-                      // Malformed: a stray continuation, a truncated sequence, an overlong form, a surrogate.
+                      // Malformed, one replacement per maximal subpart: a stray continuation, a
+                      // truncated sequence, an overlong form, a surrogate.
                       NarrowCase{"a\x80z", L"a\uFFFDz"}, NarrowCase{"a\xE2\x82", L"a\uFFFD"},
-                      NarrowCase{"\xC0\xAF", L"\uFFFD"}, NarrowCase{"\xED\xA0\x80", L"\uFFFD"}));
+                      NarrowCase{"\xC0\xAF", L"\uFFFD\uFFFD"},
+                      NarrowCase{"\xED\xA0\x80", L"\uFFFD\uFFFD\uFFFD"}));
 
 TEST_F(AStringTest, WideConstructionKeepsEmbeddedNulsOnlyWithALength) {
   const wchar_t raw[] = L"ab\0cd";
@@ -144,6 +147,18 @@ INSTANTIATE_TEST_SUITE_P(Conversions, AStringFormatTest, ::testing::Values(
     FormatCase{L"Exception caught from managed method Foo::Bar <Oops> <at line 3>", [](AString& s) {
       s.format("Exception caught from managed method %s::%s <%s> <%s>", L"Foo", L"Bar", L"Oops", L"at line 3"); }}));
 // clang-format on
+
+// The C library refuses the precision: the refusal is reported and the rest is still formatted.
+TEST_F(AStringTest, RefusedConversionIsReportedAndTheRestKept) {
+  DbgCapture capture;
+  AString s(L"previous contents");
+  s.format_impl(L"before %d [%.*f] after %d", 1, INT_MAX, 1.0, 2);
+  EXPECT_EQ(text(s), L"before 1 [] after 2");
+  const auto reports = capture.reports();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].kind, DbgReport::kCrash);
+  EXPECT_NE(reports[0].path.find(L"AString"), std::wstring::npos);
+}
 
 TEST_F(AStringTest, LongOutput) {
   AString s;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <random>
@@ -343,6 +344,28 @@ TEST_F(ArrImplTest, BadArgumentsAreReportedAndChangeNothing) {
     EXPECT_EQ(r.text, L"Assertion failed: line " + std::to_wstring(r.line) + L" of " + r.path + L"\n");
     EXPECT_NE(r.path.find(L"ArrImpl"), std::wstring::npos);
   }
+}
+
+// Counts at the edge of the 32-bit range: the most negative one is refused, not wrapped; zero
+// elements from a copy operation need no source.
+TEST_F(ArrImplTest, EdgeCountsAreRefusedOrAcceptedWithoutOverflow) {
+  for (int v : {0, 1}) append(&arr, v);
+  {
+    DbgCapture capture;
+    ArrImpl::remove(&arr, destroyOp, relocateOp, -1, INT32_MIN);
+    ArrImpl::remove(&arr, destroyOp, relocateOp, 0, INT32_MIN);
+    ArrImpl::remove(&arr, destroyOp, relocateOp, -1, 3);
+    EXPECT_EQ(capture.reports().size(), 3u);
+  }
+  EXPECT_EQ(values(arr), (std::vector<int>{0, 1}));
+  DbgCapture capture;
+  EXPECT_EQ(ArrImpl::insert(&arr, nullptr, copyOp, relocateOp, nullptr, 1, 0, kSize, ArrImpl::kExact),
+            static_cast<Tracked*>(arr) + 1);
+  EXPECT_EQ(ArrImpl::insert(&other, nullptr, copyOp, relocateOp, nullptr, -1, 0, kSize, ArrImpl::kExact),
+            nullptr);
+  EXPECT_TRUE(capture.reports().empty());
+  EXPECT_EQ(values(arr), (std::vector<int>{0, 1}));
+  EXPECT_EQ(other, nullptr);
 }
 
 TEST_F(ArrImplTest, RelocatableFlagIsPerStorage) {

@@ -18,7 +18,8 @@ class WithApplication : public ::testing::Test {
  protected:
   void SetUp() override { m_app = ZarpoApplication::create(16); }
   void TearDown() override {
-    // A finalizer may be between reading the application and entering its hospice.
+    // Not needed for safety: it only lets what a test dropped reach this application's hospice
+    // rather than the no-application path.
     clr::GC::WaitForPendingFinalizers();
     m_app.reset();
   }

@@ -38,7 +38,7 @@ class JournalingLeaderProxy : public WatchedLeaderProxy {
   }
 };
 
-class SubWatchedProxy : public corebrix::DerivedProxy<SubWatchedProxy, WatchedProxy> {
+class SubWatchedProxy : public corebrix::DerivedProxy<SubWatchedProxy, WatchedProxy, Watched> {
  public:
   SubWatchedProxy(Watched* object, bool owned) : DerivedProxy(object, owned) {}
 };
@@ -178,6 +178,9 @@ TYPED_TEST(WeakOrOwnedTest, ConstructionOverNullFailsNamingTheObjectAndLeavesNoW
 TYPED_TEST(WeakOrOwnedTest, ADroppedOwnerEntersTheHospiceAndItsWeakPointerIsFinalizedOnItsOwn) {
   const uint64_t finalizedBefore = clr::GC::FinalizedCount();
   clr::gcnew<typename TypeParam::Proxy>(new typename TypeParam::Native, true);
+  // The owner's finalization drops its weak pointer, queued after the first wait began: a
+  // second wait covers it.
+  clr::GC::WaitForPendingFinalizers();
   clr::GC::WaitForPendingFinalizers();
   EXPECT_EQ(clr::GC::FinalizedCount(), finalizedBefore + 2);
   EXPECT_EQ(this->deleted(), 0);

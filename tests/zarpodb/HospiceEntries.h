@@ -56,7 +56,7 @@ inline void DiscardedObjectsHospice::addOne<TestPayload>(TestPayload* p) {
     CriticalBlock block(m_section);
     if (void* slot = reserve()) {
       ::new (slot) TestEntry(p);
-      ++m_count;
+      m_count = int32_t(uint32_t(m_count) + 1u);  // wraps, as the proxy library's does
       p = nullptr;
     }
   }
@@ -69,6 +69,6 @@ inline void DiscardedObjectsHospice::addOne<UnenterablePayload>(UnenterablePaylo
   CriticalBlock block(m_section);
   if (void* slot = reserve()) {
     ::new (slot) FailingEntry(p);
-    ++m_count;
+    m_count = int32_t(uint32_t(m_count) + 1u);  // wraps, as the proxy library's does
   }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -131,6 +132,25 @@ TEST_F(HospiceTest, EntryAddedWhileDrainingWaitsForNextDrain) {
   EXPECT_EQ(hospice.destroyDiscardedObjects(), 1);
   EXPECT_EQ(hospice.getLiveEntryCount(), 1);
   EXPECT_EQ(hospice.getCount(), 2);
+  EXPECT_EQ(hospice.destroyDiscardedObjects(), 1);
+  EXPECT_EQ(TestPayload::s_live, 0);
+}
+
+// The count wraps modulo 2^32 past INT32_MAX, and the drain settles and destroys the entries
+// added across the wrap like any others.
+TEST_F(HospiceTest, CountWrapsAndTheDrainStaysRightAcrossIt) {
+  DiscardedObjectsHospice hospice(8);
+  hospice.setCountForTests(INT32_MAX - 2);
+  std::array<std::atomic<int>, 5> destroyed{};
+  for (auto& d : destroyed) hospice.addOne(new TestPayload(&d));
+  EXPECT_EQ(hospice.getCount(), INT32_MIN + 2);
+  EXPECT_EQ(hospice.getLiveEntryCount(), 5);
+  EXPECT_EQ(hospice.getFreeSlotCount(), 3);
+  EXPECT_EQ(hospice.destroyDiscardedObjects(), 5);
+  for (auto& d : destroyed) EXPECT_EQ(d, 1);
+  hospice.addOne(new TestPayload);
+  EXPECT_EQ(hospice.getLiveEntryCount(), 1);
+  EXPECT_EQ(hospice.getFreeSlotCount(), 7);
   EXPECT_EQ(hospice.destroyDiscardedObjects(), 1);
   EXPECT_EQ(TestPayload::s_live, 0);
 }

@@ -2,7 +2,9 @@
 //   (no argument)   returns from main with many slow finalizers queued and one running, and
 //                   drops another finalizable object from a static destructor after the
 //                   finalizer thread has stopped;
-//   from-finalizer  a finalizer ends the process with exit(0).
+//   from-finalizer  a finalizer ends the process with exit(0);
+//   wait-while-exiting  the same while the main thread waits for pending finalizers; it ends
+//                   the process with status 3 should that wait return before the exit is done.
 #include <clr/GC.h>
 
 #include <atomic>
@@ -34,6 +36,15 @@ clr::Ref<Slow> g_late = clr::gcnew<Slow>();
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "wait-while-exiting") == 0) {
+    // Registered before the finalizer thread starts, so it runs after the runtime's own exit
+    // handler has stopped that thread, and holds the exit open meanwhile.
+    std::atexit([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
+    for (int i = 0; i < 3; ++i) clr::gcnew<Slow>();
+    clr::gcnew<Exiting>();
+    clr::GC::WaitForPendingFinalizers();
+    std::_Exit(3);
+  }
   if (argc > 1 && std::strcmp(argv[1], "from-finalizer") == 0) {
     for (int i = 0; i < 100; ++i) clr::gcnew<Slow>();
     clr::gcnew<Exiting>();

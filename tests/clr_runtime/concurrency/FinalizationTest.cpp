@@ -243,6 +243,75 @@ TEST(Finalization, ObjectsDroppedConcurrentlyAreAllFinalizedAndFreed) {
   EXPECT_EQ(plain.destroyedOnFinalizerThread, 0);
 }
 
+// Each finalization queues the next link, so the queue is never empty until the chain ends.
+class Link final : public clr::Object {
+ public:
+  struct Chain {
+    std::atomic<bool> stop{false};
+    std::atomic<int> links{0};
+  };
+  static constexpr int kLongest = 1'000'000;
+  explicit Link(Chain& chain) : m_chain(chain) {}
+  void Finalize() override {
+    if (m_chain.links.fetch_add(1) + 1 < kLongest && !m_chain.stop.load()) gcnew<Link>(m_chain);
+  }
+
+ private:
+  Chain& m_chain;
+};
+
+// Waiting covers what was queued before the call, not what others keep queueing meanwhile.
+TEST(Finalization, WaitingReturnsWhileOtherThreadsKeepQueueing) {
+  Link::Chain chain;
+  Counters c;
+  gcnew<Link>(chain);
+  std::vector<std::thread> producers;
+  for (int t = 0; t < 4; ++t) {
+    producers.emplace_back([&] {
+      for (int i = 0; i < 100'000 && !chain.stop.load(); ++i) gcnew<Finalizable>(c);
+    });
+  }
+  GC::WaitForPendingFinalizers();
+  const int linksWhenReturned = chain.links.load();
+  chain.stop = true;
+  for (std::thread& p : producers) p.join();
+  for (int before = -1; before != chain.links.load();) {
+    before = chain.links.load();
+    GC::WaitForPendingFinalizers();
+  }
+  EXPECT_LT(linksWhenReturned, Link::kLongest) << "the wait lasted until the chain ran out";
+  EXPECT_GE(linksWhenReturned, 1);
+  EXPECT_EQ(c.finalized.load(), c.destroyed.load());
+}
+
+// A finalizer that is mid-run when the wait begins holds the wait until it has finished.
+TEST(Finalization, WaitingDoesNotReturnWhileAFinalizerItWaitsForRuns) {
+  std::atomic<bool> started{false}, finish{false}, returned{false};
+  class Blocking final : public clr::Object {
+   public:
+    Blocking(std::atomic<bool>& started, std::atomic<bool>& finish) : m_started(started), m_finish(finish) {}
+    void Finalize() override {
+      m_started = true;
+      while (!m_finish.load()) std::this_thread::yield();
+    }
+
+   private:
+    std::atomic<bool>& m_started;
+    std::atomic<bool>& m_finish;
+  };
+  gcnew<Blocking>(started, finish);
+  while (!started.load()) std::this_thread::yield();
+  std::thread waiter([&] {
+    GC::WaitForPendingFinalizers();
+    returned = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(returned.load());
+  finish = true;
+  waiter.join();
+  EXPECT_TRUE(returned.load());
+}
+
 // Finalizers queued when the process ends are abandoned: it neither waits for them nor
 // crashes; the exit status is the one the program chose.
 class ProcessExit : public testing::TestWithParam<const char*> {};
@@ -270,9 +339,14 @@ TEST_P(ProcessExit, IsPromptAndCleanWithSlowFinalizersStillQueued) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, ProcessExit, testing::Values("", "from-finalizer"),
+// The third: a thread waiting for pending finalizers stays waiting while a finalizer it waits
+// for ends the process.
+INSTANTIATE_TEST_SUITE_P(Ways, ProcessExit, testing::Values("", "from-finalizer", "wait-while-exiting"),
                          [](const testing::TestParamInfo<const char*>& i) {
-                           return *i.param ? std::string("ExitInAFinalizer") : std::string("ReturnFromMain");
+                           const std::string way = i.param;
+                           return way.empty()                ? std::string("ReturnFromMain")
+                                  : way == "from-finalizer" ? std::string("ExitInAFinalizer")
+                                                             : std::string("ExitInAFinalizerWhileWaited");
                          });
 
 // A finalizer that waits for pending finalizers must not wait for itself.

@@ -13,8 +13,11 @@
 #include <basekit/Values.h>
 #include <zarpodb/CurveDriver.h>
 #include <zarpodb/ElementParameter.h>
+#include <zarpodb/Err.h>
 
 class ADocument;
+class GeomRef;
+class Pick;
 
 class Element : public AObject, public ReferenceableClass {
   A_DECLARE_RUNTIME_CLASS(Element)
@@ -41,6 +44,9 @@ class Element : public AObject, public ReferenceableClass {
   virtual CurveDriver* getCurveDriverForWrite();
   // Gives the element a driver (null: none).
   void setCurveDriver(std::unique_ptr<CurveDriver> driver) noexcept { m_curveDriver = std::move(driver); }
+  // Fills geomRef with what the pick names in this element's geometry; non-zero when the pick
+  // is null, names another element or no object (a negative index).
+  virtual Err getGeomRefFromPick(const Pick* pick, GeomRef* geomRef) const;
 
  private:
   friend class ADocument;
