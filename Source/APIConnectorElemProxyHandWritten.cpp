@@ -86,13 +86,15 @@ ConnectorProfileTypeProxy ConnectorElementProxy::get_Shape(const Self& self) {
 // The sizes read the shape through Shape, so a missing shape parameter fails as Shape does.
 double ConnectorElementProxy::get_Width(const Self& self) {
   const ConnectorProfileTypeProxy shape = get_Shape(self);
-  if (shape != ConnectorProfileTypeProxy::Rectangular && shape != ConnectorProfileTypeProxy::Oval) return -1.0;
+  if (shape != ConnectorProfileTypeProxy::Rectangular && shape != ConnectorProfileTypeProxy::Oval)
+    return -1.0;
   return ParameterProxy::AsDouble(parameter<"Width::get">(self, kWidthParameter));
 }
 
 double ConnectorElementProxy::get_Height(const Self& self) {
   const ConnectorProfileTypeProxy shape = get_Shape(self);
-  if (shape != ConnectorProfileTypeProxy::Rectangular && shape != ConnectorProfileTypeProxy::Oval) return -1.0;
+  if (shape != ConnectorProfileTypeProxy::Rectangular && shape != ConnectorProfileTypeProxy::Oval)
+    return -1.0;
   return ParameterProxy::AsDouble(parameter<"Height::get">(self, kHeightParameter));
 }
 

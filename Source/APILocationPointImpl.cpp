@@ -25,7 +25,8 @@ clr::Ref<LocationProxy> LocationPointImpl::get_Location() const noexcept {
 
 void LocationPointImpl::set_Point(const clr::Ref<XYZProxy>& value) {
   constexpr const char* kFunction = "Quandrel::Zarpo::Proxy::DB::LocationPointImpl::Point::set";
-  if (!value) throw ArgumentNullExceptionProxy(identity(kFunction, corebrix::Site::current()), clr::str("value"));
+  if (!value)
+    throw ArgumentNullExceptionProxy(identity(kFunction, corebrix::Site::current()), clr::str("value"));
   const clr::Ref<XYZProxy> current = get_Point();
   const auto delta = clr::gcnew<XYZProxy>(XYZProxy::get_X(value) - XYZProxy::get_X(current),
                                           XYZProxy::get_Y(value) - XYZProxy::get_Y(current),

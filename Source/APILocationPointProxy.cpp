@@ -18,7 +18,8 @@ LocationPointImpl& strategyOf(const clr::Ref<LocationPointImpl>& strategy, const
                               corebrix::Site where = corebrix::Site::current()) {
   if (!strategy)
     throw InvalidOperationExceptionProxy(
-        FunctionIdProxy::Create(where.file_name(), static_cast<int32_t>(where.line()), function), clr::str(""));
+        FunctionIdProxy::Create(where.file_name(), static_cast<int32_t>(where.line()), function),
+        clr::str(""));
   return *strategy;
 }
 }  // namespace
@@ -51,13 +52,15 @@ clr::Ref<XYZProxy> LocationPointProxy::get_Point(const clr::Ref<LocationPointPro
   return clr::gcnew<XYZProxy>(x, y, z);
 }
 
-void LocationPointProxy::set_Point(const clr::Ref<LocationPointProxy>& self, const clr::Ref<XYZProxy>& value) {
+void LocationPointProxy::set_Point(const clr::Ref<LocationPointProxy>& self,
+                                   const clr::Ref<XYZProxy>& value) {
   strategyOf(self->m_pLocationPointImpl, "Quandrel::Zarpo::Proxy::DB::LocationPointProxy::Point::set")
       .set_Point(value);
 }
 
 double LocationPointProxy::get_Rotation(const clr::Ref<LocationPointProxy>& self) {
-  return strategyOf(self->m_pLocationPointImpl, "Quandrel::Zarpo::Proxy::DB::LocationPointProxy::Rotation::get")
+  return strategyOf(self->m_pLocationPointImpl,
+                    "Quandrel::Zarpo::Proxy::DB::LocationPointProxy::Rotation::get")
       .get_Rotation();
 }
 

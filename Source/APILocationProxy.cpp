@@ -20,9 +20,10 @@ LocationProxy::LocationProxy(const clr::Ref<ElementProxy>& pElement)
 bool LocationProxy::Move(const clr::Ref<LocationProxy>& self, const clr::Ref<XYZProxy>& translation) {
   if (!translation) {
     const corebrix::Site where = corebrix::Site::current();
-    throw ArgumentNullExceptionProxy(FunctionIdProxy::Create(where.file_name(), static_cast<int32_t>(where.line()),
-                                                             "Quandrel::Zarpo::Proxy::DB::LocationProxy::Move"),
-                                     clr::str("moveVec"));
+    throw ArgumentNullExceptionProxy(
+        FunctionIdProxy::Create(where.file_name(), static_cast<int32_t>(where.line()),
+                                "Quandrel::Zarpo::Proxy::DB::LocationProxy::Move"),
+        clr::str("moveVec"));
   }
   try {
     const clr::Ref<ElementProxy>& element = self->m_pElement;

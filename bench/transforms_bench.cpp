@@ -37,7 +37,8 @@ struct Model {
     auto* host = doc->create<ExtrusionElem>();
     Pick face(host->getId(), 0);
     for (int i = 0; i < kElements; ++i) {
-      ConnectorElem* c = ConnectorElem::createDuctConnector(doc, DuctSystemType::Enum(1), ConnectorProfileType::Rectangular, &face);
+      ConnectorElem* c = ConnectorElem::createDuctConnector(doc, DuctSystemType::Enum(1),
+                                                            ConnectorProfileType::Rectangular, &face);
       ids.push_back(c->getId());
     }
     for (int pass = 0; pass < 2; ++pass)

@@ -19,17 +19,20 @@ using Self = ConnectorElementProxy::Self;
 
 bool ConnectorElementProxy::get_IsPrimary(const Self& self) {
   auto frame = enter<kClass, "IsPrimary::get">(self);
-  return frame.run([&](ConnectorElementProxy& proxy) { return proxy.getNativeObjectAsConnectorElem()->isPrimary(); });
+  return frame.run(
+      [&](ConnectorElementProxy& proxy) { return proxy.getNativeObjectAsConnectorElem()->isPrimary(); });
 }
 
 MEPSystemClassificationProxy ConnectorElementProxy::get_SystemClassification(const Self& self) {
   auto frame = enter<kClass, "SystemClassification::get">(self);
   return frame.run([&](ConnectorElementProxy& proxy) {
-    return out<MEPSystemClassificationProxy>(proxy.getNativeObjectAsConnectorElem()->getSystemClassification());
+    return out<MEPSystemClassificationProxy>(
+        proxy.getNativeObjectAsConnectorElem()->getSystemClassification());
   });
 }
 
-void ConnectorElementProxy::set_SystemClassification(const Self& self, MEPSystemClassificationProxy systemType) {
+void ConnectorElementProxy::set_SystemClassification(const Self& self,
+                                                     MEPSystemClassificationProxy systemType) {
   auto frame = enter<kClass, "SystemClassification::set">(self);
   frame.run([&](ConnectorElementProxy& proxy) {
     proxy.getNativeObjectAsConnectorElem()->setSystemClassification(
@@ -39,21 +42,24 @@ void ConnectorElementProxy::set_SystemClassification(const Self& self, MEPSystem
 
 clr::Ref<XYZProxy> ConnectorElementProxy::get_Direction(const Self& self) {
   auto frame = enter<kClass, "Direction::get">(self);
-  return frame.run(
-      [&](ConnectorElementProxy& proxy) { return out<XYZProxy>(proxy.getNativeObjectAsConnectorElem()->getDirection()); });
+  return frame.run([&](ConnectorElementProxy& proxy) {
+    return out<XYZProxy>(proxy.getNativeObjectAsConnectorElem()->getDirection());
+  });
 }
 
 Self ConnectorElementProxy::GetLinkedConnectorElement(const Self& self) {
   auto frame = enter<kClass, "GetLinkedConnectorElement">(self);
   return frame.run([&](ConnectorElementProxy& proxy) {
-    return out<ConnectorElementProxy>(proxy.getNativeObjectAsConnectorElem()->getLinkedConnectorElementForWrite());
+    return out<ConnectorElementProxy>(
+        proxy.getNativeObjectAsConnectorElem()->getLinkedConnectorElementForWrite());
   });
 }
 
 void ConnectorElementProxy::SetLinkedConnectorElement(const Self& self, const Self& otherConnector) {
   auto frame = enter<kClass, "SetLinkedConnectorElement">(self);
   frame.run([&](ConnectorElementProxy& proxy) {
-    ConnectorElem* const nativeOther = in<ConnectorElem*>(frame, otherConnector, "otherConnector", NullAllowed);
+    ConnectorElem* const nativeOther =
+        in<ConnectorElem*>(frame, otherConnector, "otherConnector", NullAllowed);
     proxy.getNativeObjectAsConnectorElem()->setLinkedConnectorElement(nativeOther);
   });
 }
@@ -114,9 +120,9 @@ Self ConnectorElementProxy::CreateDuctConnector(const clr::Ref<DocumentProxy>& d
   });
 }
 
-Self ConnectorElementProxy::CreateElectricalConnector(const clr::Ref<DocumentProxy>& document,
-                                                      Electrical::ElectricalSystemTypeProxy electricalSystemType,
-                                                      const clr::Ref<ReferenceProxy>& planarFace) {
+Self ConnectorElementProxy::CreateElectricalConnector(
+    const clr::Ref<DocumentProxy>& document, Electrical::ElectricalSystemTypeProxy electricalSystemType,
+    const clr::Ref<ReferenceProxy>& planarFace) {
   auto frame = enterStatic<kClass, "CreateElectricalConnector">();
   return frame.run([&] {
     ADocument* const nativeDocument = in<ADocument*>(frame, document, "document");
@@ -126,17 +132,17 @@ Self ConnectorElementProxy::CreateElectricalConnector(const clr::Ref<DocumentPro
   });
 }
 
-Self ConnectorElementProxy::CreateElectricalConnector(const clr::Ref<DocumentProxy>& document,
-                                                      Electrical::ElectricalSystemTypeProxy electricalSystemType,
-                                                      const clr::Ref<ReferenceProxy>& planarFace,
-                                                      const clr::Ref<EdgeProxy>& edge) {
+Self ConnectorElementProxy::CreateElectricalConnector(
+    const clr::Ref<DocumentProxy>& document, Electrical::ElectricalSystemTypeProxy electricalSystemType,
+    const clr::Ref<ReferenceProxy>& planarFace, const clr::Ref<EdgeProxy>& edge) {
   auto frame = enterStatic<kClass, "CreateElectricalConnector">();
   return frame.run([&] {
     ADocument* const nativeDocument = in<ADocument*>(frame, document, "document");
     const Pick* const nativeFace = in<const Pick*>(frame, planarFace, "planarFace");
     const GEdge* const nativeEdge = in<const GEdge*>(frame, edge, "edge");
     return out<ConnectorElementProxy>(ConnectorElem::createElectricalConnector(
-        nativeDocument, static_cast<ElectricalSystemType::Enum>(electricalSystemType), nativeFace, nativeEdge));
+        nativeDocument, static_cast<ElectricalSystemType::Enum>(electricalSystemType), nativeFace,
+        nativeEdge));
   });
 }
 
@@ -158,7 +164,8 @@ Self ConnectorElementProxy::CreateConduitConnector(const clr::Ref<DocumentProxy>
     ADocument* const nativeDocument = in<ADocument*>(frame, document, "document");
     const Pick* const nativeFace = in<const Pick*>(frame, planarFace, "planarFace");
     const GEdge* const nativeEdge = in<const GEdge*>(frame, edge, "edge");
-    return out<ConnectorElementProxy>(ConnectorElem::createConduitConnector(nativeDocument, nativeFace, nativeEdge));
+    return out<ConnectorElementProxy>(
+        ConnectorElem::createConduitConnector(nativeDocument, nativeFace, nativeEdge));
   });
 }
 
@@ -204,7 +211,8 @@ void ConnectorElementProxy::FlipDirection(const Self& self) {
   frame.run([&](ConnectorElementProxy& proxy) { proxy.getNativeObjectAsConnectorElem()->flipDirection(); });
 }
 
-void ConnectorElementProxy::ChangeHostReference(const Self& self, const clr::Ref<ReferenceProxy>& planarFace) {
+void ConnectorElementProxy::ChangeHostReference(const Self& self,
+                                                const clr::Ref<ReferenceProxy>& planarFace) {
   auto frame = enter<kClass, "ChangeHostReference">(self);
   frame.run([&](ConnectorElementProxy& proxy) {
     const Pick* const nativeFace = in<const Pick*>(frame, planarFace, "planarFace");

@@ -58,30 +58,37 @@ class ConnectorElementProxy
                                   const clr::Ref<ReferenceProxy>& planarFace);
   static Self CreatePipeConnector(const clr::Ref<DocumentProxy>& document,
                                   Plumbing::PipeSystemTypeProxy pipeSystemType,
-                                  const clr::Ref<ReferenceProxy>& planarFace, const clr::Ref<EdgeProxy>& edge);
+                                  const clr::Ref<ReferenceProxy>& planarFace,
+                                  const clr::Ref<EdgeProxy>& edge);
   static Self CreateDuctConnector(const clr::Ref<DocumentProxy>& document,
                                   Mechanical::DuctSystemTypeProxy ductSystemType,
-                                  ConnectorProfileTypeProxy profileShape, const clr::Ref<ReferenceProxy>& planarFace);
+                                  ConnectorProfileTypeProxy profileShape,
+                                  const clr::Ref<ReferenceProxy>& planarFace);
   static Self CreateDuctConnector(const clr::Ref<DocumentProxy>& document,
                                   Mechanical::DuctSystemTypeProxy ductSystemType,
-                                  ConnectorProfileTypeProxy profileShape, const clr::Ref<ReferenceProxy>& planarFace,
+                                  ConnectorProfileTypeProxy profileShape,
+                                  const clr::Ref<ReferenceProxy>& planarFace,
                                   const clr::Ref<EdgeProxy>& edge);
   static Self CreateElectricalConnector(const clr::Ref<DocumentProxy>& document,
                                         Electrical::ElectricalSystemTypeProxy electricalSystemType,
                                         const clr::Ref<ReferenceProxy>& planarFace);
   static Self CreateElectricalConnector(const clr::Ref<DocumentProxy>& document,
                                         Electrical::ElectricalSystemTypeProxy electricalSystemType,
-                                        const clr::Ref<ReferenceProxy>& planarFace, const clr::Ref<EdgeProxy>& edge);
+                                        const clr::Ref<ReferenceProxy>& planarFace,
+                                        const clr::Ref<EdgeProxy>& edge);
   static Self CreateConduitConnector(const clr::Ref<DocumentProxy>& document,
                                      const clr::Ref<ReferenceProxy>& planarFace);
   static Self CreateConduitConnector(const clr::Ref<DocumentProxy>& document,
-                                     const clr::Ref<ReferenceProxy>& planarFace, const clr::Ref<EdgeProxy>& edge);
+                                     const clr::Ref<ReferenceProxy>& planarFace,
+                                     const clr::Ref<EdgeProxy>& edge);
   static Self CreateCableTrayConnector(const clr::Ref<DocumentProxy>& document,
                                        const clr::Ref<ReferenceProxy>& planarFace);
   static Self CreateCableTrayConnector(const clr::Ref<DocumentProxy>& document,
-                                       const clr::Ref<ReferenceProxy>& planarFace, const clr::Ref<EdgeProxy>& edge);
+                                       const clr::Ref<ReferenceProxy>& planarFace,
+                                       const clr::Ref<EdgeProxy>& edge);
   static void AssignAsPrimary(const Self& self);
-  static bool IsSystemClassificationValid(const Self& self, MEPSystemClassificationProxy systemClassification);
+  static bool IsSystemClassificationValid(const Self& self,
+                                          MEPSystemClassificationProxy systemClassification);
   static void FlipDirection(const Self& self);
   static void ChangeHostReference(const Self& self, const clr::Ref<ReferenceProxy>& planarFace);
   static void ChangeHostReference(const Self& self, const clr::Ref<ReferenceProxy>& planarFace,

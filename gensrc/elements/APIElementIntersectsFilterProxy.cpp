@@ -13,7 +13,8 @@ using namespace corebrix::member;
 namespace {
 
 // The one-argument forms keep the native constructors' own default for inverted.
-ElementIntersectsElementFilter* ElementIntersectsElementFilter_constructor(const clr::Ref<ElementProxy>& element) {
+ElementIntersectsElementFilter* ElementIntersectsElementFilter_constructor(
+    const clr::Ref<ElementProxy>& element) {
   auto frame = enterConstruction<"ElementIntersectsElementFilter_constructor">();
   return frame.run([&] {
     Element* const nativeElement = in<Element*>(frame, element, "element");
@@ -21,8 +22,8 @@ ElementIntersectsElementFilter* ElementIntersectsElementFilter_constructor(const
   });
 }
 
-ElementIntersectsElementFilter* ElementIntersectsElementFilter_constructor(const clr::Ref<ElementProxy>& element,
-                                                                           bool inverted) {
+ElementIntersectsElementFilter* ElementIntersectsElementFilter_constructor(
+    const clr::Ref<ElementProxy>& element, bool inverted) {
   auto frame = enterConstruction<"ElementIntersectsElementFilter_constructor">();
   return frame.run([&] {
     Element* const nativeElement = in<Element*>(frame, element, "element");
@@ -65,11 +66,12 @@ bool ElementIntersectsFilterProxy::IsElementSupported(const clr::Ref<ElementProx
   });
 }
 
-ElementIntersectsElementFilterProxy::ElementIntersectsElementFilterProxy(const clr::Ref<ElementProxy>& element,
-                                                                         bool inverted)
+ElementIntersectsElementFilterProxy::ElementIntersectsElementFilterProxy(
+    const clr::Ref<ElementProxy>& element, bool inverted)
     : DerivedProxy(ElementIntersectsElementFilter_constructor(element, inverted), true) {}
 
-ElementIntersectsElementFilterProxy::ElementIntersectsElementFilterProxy(const clr::Ref<ElementProxy>& element)
+ElementIntersectsElementFilterProxy::ElementIntersectsElementFilterProxy(
+    const clr::Ref<ElementProxy>& element)
     : DerivedProxy(ElementIntersectsElementFilter_constructor(element), true) {}
 
 clr::Ref<ElementProxy> ElementIntersectsElementFilterProxy::GetElement(

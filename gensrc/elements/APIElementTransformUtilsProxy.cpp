@@ -49,7 +49,8 @@ bool ElementTransformUtilsProxy::CanMirrorElement(const clr::Ref<DocumentProxy>&
 
 // The error code fails after the frame has closed, so "Move operation failed." never meets the
 // frame's handlers.
-void ElementTransformUtilsProxy::MoveElements(const clr::Ref<DocumentProxy>& document, const Ids& elementsToMove,
+void ElementTransformUtilsProxy::MoveElements(const clr::Ref<DocumentProxy>& document,
+                                              const Ids& elementsToMove,
                                               const clr::Ref<XYZProxy>& translation) {
   auto frame = enterStatic<kClass, "MoveElements">();
   const Err err = frame.run([&] {
@@ -75,8 +76,9 @@ void ElementTransformUtilsProxy::MoveElement(const clr::Ref<DocumentProxy>& docu
 }
 
 ElementTransformUtilsProxy::Ids ElementTransformUtilsProxy::CopyElements(
-    const clr::Ref<ViewProxy>& sourceView, const Ids& elementsToCopy, const clr::Ref<ViewProxy>& destinationView,
-    const clr::Ref<TransformProxy>& additionalTransform, const clr::Ref<CopyPasteOptionsProxy>& options) {
+    const clr::Ref<ViewProxy>& sourceView, const Ids& elementsToCopy,
+    const clr::Ref<ViewProxy>& destinationView, const clr::Ref<TransformProxy>& additionalTransform,
+    const clr::Ref<CopyPasteOptionsProxy>& options) {
   auto frame = enterStatic<kClass, "CopyElements">();
   return frame.run([&] {
     DBView* const nativeSource = in<DBView*>(frame, sourceView, "sourceView");
@@ -105,9 +107,9 @@ ElementTransformUtilsProxy::Ids ElementTransformUtilsProxy::CopyElements(
   });
 }
 
-ElementTransformUtilsProxy::Ids ElementTransformUtilsProxy::CopyElements(const clr::Ref<DocumentProxy>& document,
-                                                                         const Ids& elementsToCopy,
-                                                                         const clr::Ref<XYZProxy>& translation) {
+ElementTransformUtilsProxy::Ids ElementTransformUtilsProxy::CopyElements(
+    const clr::Ref<DocumentProxy>& document, const Ids& elementsToCopy,
+    const clr::Ref<XYZProxy>& translation) {
   auto frame = enterStatic<kClass, "CopyElements">();
   return frame.run([&] {
     ADocument* const nativeDocument = in<ADocument*>(frame, document, "document");
@@ -118,9 +120,9 @@ ElementTransformUtilsProxy::Ids ElementTransformUtilsProxy::CopyElements(const c
   });
 }
 
-ElementTransformUtilsProxy::Ids ElementTransformUtilsProxy::CopyElement(const clr::Ref<DocumentProxy>& document,
-                                                                        const clr::Ref<ElementIdProxy>& elementToCopy,
-                                                                        const clr::Ref<XYZProxy>& translation) {
+ElementTransformUtilsProxy::Ids ElementTransformUtilsProxy::CopyElement(
+    const clr::Ref<DocumentProxy>& document, const clr::Ref<ElementIdProxy>& elementToCopy,
+    const clr::Ref<XYZProxy>& translation) {
   auto frame = enterStatic<kClass, "CopyElement">();
   return frame.run([&] {
     ADocument* const nativeDocument = in<ADocument*>(frame, document, "document");
@@ -156,8 +158,9 @@ void ElementTransformUtilsProxy::MirrorElement(const clr::Ref<DocumentProxy>& do
   });
 }
 
-void ElementTransformUtilsProxy::RotateElements(const clr::Ref<DocumentProxy>& document, const Ids& elementsToRotate,
-                                                const clr::Ref<LineProxy>& axis, double angle) {
+void ElementTransformUtilsProxy::RotateElements(const clr::Ref<DocumentProxy>& document,
+                                                const Ids& elementsToRotate, const clr::Ref<LineProxy>& axis,
+                                                double angle) {
   auto frame = enterStatic<kClass, "RotateElements">();
   frame.run([&] {
     ADocument* const nativeDocument = in<ADocument*>(frame, document, "document");
@@ -185,7 +188,8 @@ clr::Ref<TransformProxy> ElementTransformUtilsProxy::GetTransformFromViewToView(
   return frame.run([&] {
     DBView* const nativeSource = in<DBView*>(frame, sourceView, "sourceView");
     DBView* const nativeDestination = in<DBView*>(frame, destinationView, "destinationView");
-    return out<TransformProxy>(ElementTransformUtils::getTransformFromViewToView(nativeSource, nativeDestination));
+    return out<TransformProxy>(
+        ElementTransformUtils::getTransformFromViewToView(nativeSource, nativeDestination));
   });
 }
 

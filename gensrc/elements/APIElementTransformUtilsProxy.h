@@ -29,7 +29,8 @@ class ElementTransformUtilsProxy final : public clr::Object {
   // A non-zero native code fails with InvalidOperationExceptionProxy "Move operation failed.".
   static void MoveElements(const clr::Ref<DocumentProxy>& document, const Ids& elementsToMove,
                            const clr::Ref<XYZProxy>& translation);
-  static void MoveElement(const clr::Ref<DocumentProxy>& document, const clr::Ref<ElementIdProxy>& elementToMove,
+  static void MoveElement(const clr::Ref<DocumentProxy>& document,
+                          const clr::Ref<ElementIdProxy>& elementToMove,
                           const clr::Ref<XYZProxy>& translation);
   // The new ids in ascending order; a null transform or options passes as none.
   static Ids CopyElements(const clr::Ref<ViewProxy>& sourceView, const Ids& elementsToCopy,
@@ -37,22 +38,27 @@ class ElementTransformUtilsProxy final : public clr::Object {
                           const clr::Ref<TransformProxy>& additionalTransform,
                           const clr::Ref<CopyPasteOptionsProxy>& options);
   static Ids CopyElements(const clr::Ref<DocumentProxy>& sourceDocument, const Ids& elementsToCopy,
-                          const clr::Ref<DocumentProxy>& destinationDocument, const clr::Ref<TransformProxy>& transform,
+                          const clr::Ref<DocumentProxy>& destinationDocument,
+                          const clr::Ref<TransformProxy>& transform,
                           const clr::Ref<CopyPasteOptionsProxy>& options);
   static Ids CopyElements(const clr::Ref<DocumentProxy>& document, const Ids& elementsToCopy,
                           const clr::Ref<XYZProxy>& translation);
-  static Ids CopyElement(const clr::Ref<DocumentProxy>& document, const clr::Ref<ElementIdProxy>& elementToCopy,
+  static Ids CopyElement(const clr::Ref<DocumentProxy>& document,
+                         const clr::Ref<ElementIdProxy>& elementToCopy,
                          const clr::Ref<XYZProxy>& translation);
   // The ids in the native array's order.
   static clr::Ref<clr::IList<ElementIdProxy>> MirrorElements(const clr::Ref<DocumentProxy>& document,
                                                              const Ids& elementsToMirror,
-                                                             const clr::Ref<PlaneProxy>& plane, bool mirrorCopies);
-  static void MirrorElement(const clr::Ref<DocumentProxy>& document, const clr::Ref<ElementIdProxy>& elementToMirror,
+                                                             const clr::Ref<PlaneProxy>& plane,
+                                                             bool mirrorCopies);
+  static void MirrorElement(const clr::Ref<DocumentProxy>& document,
+                            const clr::Ref<ElementIdProxy>& elementToMirror,
                             const clr::Ref<PlaneProxy>& plane);
   static void RotateElements(const clr::Ref<DocumentProxy>& document, const Ids& elementsToRotate,
                              const clr::Ref<LineProxy>& axis, double angle);
-  static void RotateElement(const clr::Ref<DocumentProxy>& document, const clr::Ref<ElementIdProxy>& elementToRotate,
-                            const clr::Ref<LineProxy>& axis, double angle);
+  static void RotateElement(const clr::Ref<DocumentProxy>& document,
+                            const clr::Ref<ElementIdProxy>& elementToRotate, const clr::Ref<LineProxy>& axis,
+                            double angle);
   // A proxy owning the native transform; null when there is none.
   static clr::Ref<TransformProxy> GetTransformFromViewToView(const clr::Ref<ViewProxy>& sourceView,
                                                              const clr::Ref<ViewProxy>& destinationView);

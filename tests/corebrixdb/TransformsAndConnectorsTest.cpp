@@ -45,7 +45,8 @@ class TransformsTest : public ::testing::Test {
     host = doc.create<ExtrusionElem>();
     Pick face(host->getId(), 0);
     GEdge edge(XYZ(0, 0, 0), XYZ(2, 0, 0));
-    a = ConnectorElem::createPipeConnector(&doc, PipeSystemType::Enum(SystemClassification::Sanitary), &face, &edge);
+    a = ConnectorElem::createPipeConnector(&doc, PipeSystemType::Enum(SystemClassification::Sanitary), &face,
+                                           &edge);
     b = ConnectorElem::createDuctConnector(&doc, DuctSystemType::Enum(SystemClassification::SupplyAir),
                                            ConnectorProfileType::Rectangular, &face);
   }
@@ -68,7 +69,8 @@ TEST_F(TransformsTest, MoveTranslatesTransformableElementsAndRefusesOthersWithAC
   EXPECT_EQ(ElementTransformUtils::moveElements(&doc, idsOf({a->getId(), host->getId()}), XYZ(5, 0, 0)),
             ElementTransformUtils::kErrNotMovable);
   expectNear(a->getCoordinateSystem().getOrigin(), XYZ(2, 3, 0));
-  EXPECT_THROW((void)ElementTransformUtils::moveElement(&doc, ElementId(999), XYZ()), ObjectNotFoundException);
+  EXPECT_THROW((void)ElementTransformUtils::moveElement(&doc, ElementId(999), XYZ()),
+               ObjectNotFoundException);
 
   FaultInjector::armError("ElementTransformUtils::moveElement", 4);
   EXPECT_EQ(ElementTransformUtils::moveElement(&doc, a->getId(), XYZ()), 4);
@@ -88,7 +90,8 @@ TEST_F(TransformsTest, CopiesGetNewIdsFromTheHighestSourceDownAndKeepTheirParame
   ASSERT_TRUE(copyOfB->getBuiltInParameter(ConnectorParameters::Width));
   EXPECT_EQ(copyOfB->getBuiltInParameter(ConnectorParameters::Width)->asDouble(), 1.0);
   EXPECT_FALSE(copyOfA->isPrimary());
-  EXPECT_THROW(ElementTransformUtils::copyElement(&doc, host->getId(), XYZ()), InvalidOperationApplicationException);
+  EXPECT_THROW(ElementTransformUtils::copyElement(&doc, host->getId(), XYZ()),
+               InvalidOperationApplicationException);
 }
 
 TEST_F(TransformsTest, CopiesBetweenDocumentsAndViewsTakeTheTransformOrNone) {
@@ -96,7 +99,8 @@ TEST_F(TransformsTest, CopiesBetweenDocumentsAndViewsTakeTheTransformOrNone) {
   auto* view = doc.create<DBViewDrafting>();
   auto* otherView = other.create<DBViewDrafting>();
   const Trf shift = Trf::translation(XYZ(10, 0, 0));
-  auto ids = toVector(ElementTransformUtils::copyElements(&doc, idsOf({a->getId()}), &other, &shift, nullptr));
+  auto ids =
+      toVector(ElementTransformUtils::copyElements(&doc, idsOf({a->getId()}), &other, &shift, nullptr));
   ASSERT_EQ(ids.size(), 1u);
   expectNear(connectorIn(other.getElement(ids[0]))->getCoordinateSystem().getOrigin(), XYZ(11, 0, 0));
   ids = toVector(ElementTransformUtils::copyElements(view, idsOf({a->getId()}), otherView, nullptr, nullptr));
@@ -111,7 +115,8 @@ TEST_F(TransformsTest, CopiesBetweenDocumentsAndViewsTakeTheTransformOrNone) {
 
 TEST_F(TransformsTest, MirrorListsItsResultsPairedWithTheSourcesInAscendingOrder) {
   const Plane yz(XYZ(0, 0, 0), XYZ(1, 0, 0), XYZ(0, 1, 0));
-  Arr<ElementId> copies = ElementTransformUtils::mirrorElements(&doc, idsOf({a->getId(), b->getId()}), yz, true);
+  Arr<ElementId> copies =
+      ElementTransformUtils::mirrorElements(&doc, idsOf({a->getId(), b->getId()}), yz, true);
   ASSERT_EQ(copies.size(), 2);
   // The copy of a came last, so the array is not in ascending order.
   EXPECT_GT(copies[0], copies[1]);
@@ -132,10 +137,12 @@ TEST_F(TransformsTest, MirrorListsItsResultsPairedWithTheSourcesInAscendingOrder
 }
 
 TEST_F(TransformsTest, RotateTurnsAboutTheAxisLine) {
-  ElementTransformUtils::rotateElement(&doc, a->getId(), GLine(XYZ(0, 0, 0), XYZ(0, 0, 5)), std::acos(-1.0) / 2);
+  ElementTransformUtils::rotateElement(&doc, a->getId(), GLine(XYZ(0, 0, 0), XYZ(0, 0, 5)),
+                                       std::acos(-1.0) / 2);
   expectNear(a->getCoordinateSystem().getOrigin(), XYZ(0, 1, 0));
   expectNear(a->getCoordinateSystem().getBasisX(), XYZ(0, 1, 0));
-  EXPECT_THROW(ElementTransformUtils::rotateElements(&doc, idsOf({a->getId()}), GLine(), 1.0), InvalidArgumentException);
+  EXPECT_THROW(ElementTransformUtils::rotateElements(&doc, idsOf({a->getId()}), GLine(), 1.0),
+               InvalidArgumentException);
 }
 
 TEST(JournalingTest, StopAndResumeSwitchTheState) {
@@ -171,7 +178,8 @@ TEST(IntersectionFilterTest, OneArgumentConstructorsAreTheirOwnAndNotInverted) {
   ElementIntersectsElementFilter one(form);
   ElementIntersectsElementFilter two(form, true);
   EXPECT_EQ(recorder.count("ElementIntersectsElementFilter::ElementIntersectsElementFilter(element)"), 1);
-  EXPECT_EQ(recorder.count("ElementIntersectsElementFilter::ElementIntersectsElementFilter(element, inverted)"), 1);
+  EXPECT_EQ(
+      recorder.count("ElementIntersectsElementFilter::ElementIntersectsElementFilter(element, inverted)"), 1);
   EXPECT_FALSE(one.isInverted());
   EXPECT_TRUE(two.isInverted());
   EXPECT_EQ(one.getElement(), form);

@@ -32,9 +32,12 @@ using Quandrel::Zarpo::Proxy::InternalExceptionProxy;
 using Quandrel::Zarpo::Proxy::InvalidOperationExceptionProxy;
 
 const std::string kNs = "Quandrel::Zarpo::Proxy::DB::";
-const std::string kNoRotation = "The rotation property is not supported for the Element related to this LocationPoint.";
+const std::string kNoRotation =
+    "The rotation property is not supported for the Element related to this LocationPoint.";
 
-std::string utf8(const Ref<clr::String>& s) { return s ? s->ToUtf8() : std::string("<null>"); }
+std::string utf8(const Ref<clr::String>& s) {
+  return s ? s->ToUtf8() : std::string("<null>");
+}
 
 XYZ originOf(const LocationProxy& location) {
   return static_cast<ConnectorElem*>(location.getElement())->getCoordinateSystem().getOrigin();
@@ -127,7 +130,8 @@ TEST_F(LocationsTest, MoveByZeroStillMovesAndAnApplicationErrorIsFalse) {
   EXPECT_FALSE(LocationProxy::Move(location, clr::gcnew<XYZProxy>(1.0, 0.0, 0.0)));
   // Anything else passes.
   FaultInjector::armNativeCrash("ElementTransformUtils::moveElement", "crashed");
-  EXPECT_THROW((void)LocationProxy::Move(location, clr::gcnew<XYZProxy>(1.0, 0.0, 0.0)), InternalExceptionProxy);
+  EXPECT_THROW((void)LocationProxy::Move(location, clr::gcnew<XYZProxy>(1.0, 0.0, 0.0)),
+               InternalExceptionProxy);
   EXPECT_EQ(originOf(*location), XYZ(1, 2, 0));
   EXPECT_EQ(location->getADocument(), doc);
 }
@@ -223,7 +227,8 @@ TEST_F(LocationsTest, CurveLocationWithoutADriverWarnsOnce) {
   }
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].kind, DbgReport::kWarn);
-  EXPECT_EQ(reports[0].text, L"Location Curve object created with an element that does not have a curve driver");
+  EXPECT_EQ(reports[0].text,
+            L"Location Curve object created with an element that does not have a curve driver");
   EXPECT_EQ(reports[0].path, L"Source/APILocationCurveProxy.cpp");
   EXPECT_EQ(location->getCurveDriver(), nullptr);
 

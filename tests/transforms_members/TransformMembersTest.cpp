@@ -52,7 +52,9 @@ using CEP = ConnectorElementProxy;
 const std::string kInternalFailure = "An unidentified native exception was thrown by internal Zarpo code.";
 const std::string kNs = "Quandrel::Zarpo::Proxy::DB::";
 
-std::string utf8(const Ref<clr::String>& s) { return s ? s->ToUtf8() : std::string("<null>"); }
+std::string utf8(const Ref<clr::String>& s) {
+  return s ? s->ToUtf8() : std::string("<null>");
+}
 
 bool endsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -84,7 +86,8 @@ struct Ctx {
     Pick face(host->getId(), 0);
     GEdge edge(XYZ(0, 0, 0), XYZ(2, 0, 0));
     pipe = ConnectorElem::createPipeConnector(doc, PipeSystemType::Enum(18), &face, &edge);
-    duct = ConnectorElem::createDuctConnector(doc, DuctSystemType::Enum(1), ConnectorProfileType::Rectangular, &face);
+    duct = ConnectorElem::createDuctConnector(doc, DuctSystemType::Enum(1), ConnectorProfileType::Rectangular,
+                                              &face);
 
     document = clr::gcnew<DocumentProxy>(doc);
     document2 = clr::gcnew<DocumentProxy>(doc2);
@@ -110,9 +113,7 @@ struct Ctx {
   }
   Ctx(const Ctx&) = delete;
   Ctx& operator=(const Ctx&) = delete;
-  ~Ctx() {
-    clr::GC::WaitForPendingFinalizers();
-  }
+  ~Ctx() { clr::GC::WaitForPendingFinalizers(); }
 
   std::unique_ptr<ZarpoApplication> app;
   ADocument* doc;
@@ -165,57 +166,82 @@ const std::string kConnectorUnit = "gensrc/elements/APIConnectorElemProxy.cpp";
 
 Member etu(std::string name, std::string member, std::string native, Call call, std::vector<NullArg> args,
            bool errorCode = false) {
-  return {"ETU_" + name,   kNs + "ElementTransformUtilsProxy::" + member, kEtuUnit, "", "ElementTransformUtils::" + native,
-          call,            nullptr,                                        std::move(args), errorCode};
+  return {"ETU_" + name,
+          kNs + "ElementTransformUtilsProxy::" + member,
+          kEtuUnit,
+          "",
+          "ElementTransformUtils::" + native,
+          call,
+          nullptr,
+          std::move(args),
+          errorCode};
 }
 
 Member con(std::string name, std::string member, std::string native, Call call, Call nullSelf,
            std::vector<NullArg> args) {
-  return {"Connector_" + name, kNs + "ConnectorElementProxy::" + member, kConnectorUnit, nullSelf ? "ConnectorElement" : "",
-          "ConnectorElem::" + native, call, nullSelf, std::move(args)};
+  return {"Connector_" + name,
+          kNs + "ConnectorElementProxy::" + member,
+          kConnectorUnit,
+          nullSelf ? "ConnectorElement" : "",
+          "ConnectorElem::" + native,
+          call,
+          nullSelf,
+          std::move(args)};
 }
 
-#define CALL(expr) [](Ctx & c) { (void)(expr); }
+#define CALL(expr) [](Ctx& c) { (void)(expr); }
 
 std::vector<Member> members() {
   std::vector<Member> m;
-  m.push_back(etu("CanMirrorElements", "CanMirrorElements", "canMirrorElements", CALL(ETU::CanMirrorElements(c.document, c.ids)),
-                  {{"ADoc", CALL(ETU::CanMirrorElements({}, c.ids))}, {"elemIds", CALL(ETU::CanMirrorElements(c.document, {}))}}));
-  m.push_back(etu("CanMirrorElement", "CanMirrorElement", "canMirrorElement", CALL(ETU::CanMirrorElement(c.document, c.id)),
-                  {{"ADoc", CALL(ETU::CanMirrorElement({}, c.id))}, {"elemId", CALL(ETU::CanMirrorElement(c.document, {}))}}));
-  m.push_back(etu("MoveElements", "MoveElements", "moveElements",
-                  [](Ctx& c) { ETU::MoveElements(c.document, c.ids, c.translation); },
-                  {{"document", [](Ctx& c) { ETU::MoveElements({}, c.ids, c.translation); }},
-                   {"elementsToMove", [](Ctx& c) { ETU::MoveElements(c.document, {}, c.translation); }},
-                   {"translation", [](Ctx& c) { ETU::MoveElements(c.document, c.ids, {}); }}},
-                  true));
-  m.push_back(etu("MoveElement", "MoveElement", "moveElement",
-                  [](Ctx& c) { ETU::MoveElement(c.document, c.id, c.translation); },
-                  {{"document", [](Ctx& c) { ETU::MoveElement({}, c.id, c.translation); }},
-                   {"elementToMove", [](Ctx& c) { ETU::MoveElement(c.document, {}, c.translation); }},
-                   {"translation", [](Ctx& c) { ETU::MoveElement(c.document, c.id, {}); }}},
-                  true));
-  m.push_back(etu("CopyElementsViews", "CopyElements", "copyElements(view)",
-                  CALL(ETU::CopyElements(c.view, c.ids, c.view2, c.transform, c.options)),
-                  {{"sourceView", CALL(ETU::CopyElements(Ref<ViewProxy>(), c.ids, c.view2, c.transform, c.options))},
-                   {"elementsToCopy", CALL(ETU::CopyElements(c.view, {}, c.view2, c.transform, c.options))},
-                   {"destinationView", CALL(ETU::CopyElements(c.view, c.ids, Ref<ViewProxy>(), c.transform, c.options))}}));
-  m.push_back(etu("CopyElementsDocuments", "CopyElements", "copyElements(document)",
-                  CALL(ETU::CopyElements(c.document, c.ids, c.document2, c.transform, c.options)),
-                  {{"sourceDocument", CALL(ETU::CopyElements(Ref<DocumentProxy>(), c.ids, c.document2, c.transform, c.options))},
-                   {"elementsToCopy", CALL(ETU::CopyElements(c.document, {}, c.document2, c.transform, c.options))},
-                   {"destinationDocument",
-                    CALL(ETU::CopyElements(c.document, c.ids, Ref<DocumentProxy>(), c.transform, c.options))}}));
+  m.push_back(etu("CanMirrorElements", "CanMirrorElements", "canMirrorElements",
+                  CALL(ETU::CanMirrorElements(c.document, c.ids)),
+                  {{"ADoc", CALL(ETU::CanMirrorElements({}, c.ids))},
+                   {"elemIds", CALL(ETU::CanMirrorElements(c.document, {}))}}));
+  m.push_back(etu("CanMirrorElement", "CanMirrorElement", "canMirrorElement",
+                  CALL(ETU::CanMirrorElement(c.document, c.id)),
+                  {{"ADoc", CALL(ETU::CanMirrorElement({}, c.id))},
+                   {"elemId", CALL(ETU::CanMirrorElement(c.document, {}))}}));
+  m.push_back(etu(
+      "MoveElements", "MoveElements", "moveElements",
+      [](Ctx& c) { ETU::MoveElements(c.document, c.ids, c.translation); },
+      {{"document", [](Ctx& c) { ETU::MoveElements({}, c.ids, c.translation); }},
+       {"elementsToMove", [](Ctx& c) { ETU::MoveElements(c.document, {}, c.translation); }},
+       {"translation", [](Ctx& c) { ETU::MoveElements(c.document, c.ids, {}); }}},
+      true));
+  m.push_back(etu(
+      "MoveElement", "MoveElement", "moveElement",
+      [](Ctx& c) { ETU::MoveElement(c.document, c.id, c.translation); },
+      {{"document", [](Ctx& c) { ETU::MoveElement({}, c.id, c.translation); }},
+       {"elementToMove", [](Ctx& c) { ETU::MoveElement(c.document, {}, c.translation); }},
+       {"translation", [](Ctx& c) { ETU::MoveElement(c.document, c.id, {}); }}},
+      true));
+  m.push_back(
+      etu("CopyElementsViews", "CopyElements", "copyElements(view)",
+          CALL(ETU::CopyElements(c.view, c.ids, c.view2, c.transform, c.options)),
+          {{"sourceView", CALL(ETU::CopyElements(Ref<ViewProxy>(), c.ids, c.view2, c.transform, c.options))},
+           {"elementsToCopy", CALL(ETU::CopyElements(c.view, {}, c.view2, c.transform, c.options))},
+           {"destinationView",
+            CALL(ETU::CopyElements(c.view, c.ids, Ref<ViewProxy>(), c.transform, c.options))}}));
+  m.push_back(
+      etu("CopyElementsDocuments", "CopyElements", "copyElements(document)",
+          CALL(ETU::CopyElements(c.document, c.ids, c.document2, c.transform, c.options)),
+          {{"sourceDocument",
+            CALL(ETU::CopyElements(Ref<DocumentProxy>(), c.ids, c.document2, c.transform, c.options))},
+           {"elementsToCopy", CALL(ETU::CopyElements(c.document, {}, c.document2, c.transform, c.options))},
+           {"destinationDocument",
+            CALL(ETU::CopyElements(c.document, c.ids, Ref<DocumentProxy>(), c.transform, c.options))}}));
   m.push_back(etu("CopyElementsTranslation", "CopyElements", "copyElements(translation)",
                   CALL(ETU::CopyElements(c.document, c.ids, c.translation)),
                   {{"document", CALL(ETU::CopyElements(Ref<DocumentProxy>(), c.ids, c.translation))},
                    {"elementsToCopy", CALL(ETU::CopyElements(c.document, {}, c.translation))},
                    {"translation", CALL(ETU::CopyElements(c.document, c.ids, Ref<XYZProxy>()))}}));
-  m.push_back(etu("CopyElement", "CopyElement", "copyElement", CALL(ETU::CopyElement(c.document, c.id, c.translation)),
+  m.push_back(etu("CopyElement", "CopyElement", "copyElement",
+                  CALL(ETU::CopyElement(c.document, c.id, c.translation)),
                   {{"document", CALL(ETU::CopyElement({}, c.id, c.translation))},
                    {"elementToCopy", CALL(ETU::CopyElement(c.document, {}, c.translation))},
                    {"translation", CALL(ETU::CopyElement(c.document, c.id, {}))}}));
-  m.push_back(etu("MirrorElements", "MirrorElements", "mirrorElements", CALL(ETU::MirrorElements(c.document, c.ids, c.plane, true)),
+  m.push_back(etu("MirrorElements", "MirrorElements", "mirrorElements",
+                  CALL(ETU::MirrorElements(c.document, c.ids, c.plane, true)),
                   {{"document", CALL(ETU::MirrorElements({}, c.ids, c.plane, true))},
                    {"elementsToMirror", CALL(ETU::MirrorElements(c.document, {}, c.plane, true))},
                    {"plane", CALL(ETU::MirrorElements(c.document, c.ids, {}, true))}}));
@@ -240,70 +266,127 @@ std::vector<Member> members() {
                    {"destinationView", CALL(ETU::GetTransformFromViewToView(c.view, {}))}}));
 
   // ---- intersection filters
-  m.push_back({"Filter_IsCategorySupported", kNs + "ElementIntersectsFilterProxy::IsCategorySupported", kFilterUnit, "",
-               "ElementIntersectsFilter::isCategorySupported", CALL(ElementIntersectsFilterProxy::IsCategorySupported(c.element)),
-               nullptr, {{"element", CALL(ElementIntersectsFilterProxy::IsCategorySupported({}))}}});
-  m.push_back({"Filter_IsElementSupported", kNs + "ElementIntersectsFilterProxy::IsElementSupported", kFilterUnit, "",
-               "ElementIntersectsFilter::isElementSupported", CALL(ElementIntersectsFilterProxy::IsElementSupported(c.element)),
-               nullptr, {{"element", CALL(ElementIntersectsFilterProxy::IsElementSupported({}))}}});
-  m.push_back({"Filter_GetElement", kNs + "ElementIntersectsElementFilterProxy::GetElement", kFilterUnit,
-               "ElementIntersectsElementFilter", "ElementIntersectsElementFilter::getElement",
+  m.push_back({"Filter_IsCategorySupported",
+               kNs + "ElementIntersectsFilterProxy::IsCategorySupported",
+               kFilterUnit,
+               "",
+               "ElementIntersectsFilter::isCategorySupported",
+               CALL(ElementIntersectsFilterProxy::IsCategorySupported(c.element)),
+               nullptr,
+               {{"element", CALL(ElementIntersectsFilterProxy::IsCategorySupported({}))}}});
+  m.push_back({"Filter_IsElementSupported",
+               kNs + "ElementIntersectsFilterProxy::IsElementSupported",
+               kFilterUnit,
+               "",
+               "ElementIntersectsFilter::isElementSupported",
+               CALL(ElementIntersectsFilterProxy::IsElementSupported(c.element)),
+               nullptr,
+               {{"element", CALL(ElementIntersectsFilterProxy::IsElementSupported({}))}}});
+  m.push_back({"Filter_GetElement",
+               kNs + "ElementIntersectsElementFilterProxy::GetElement",
+               kFilterUnit,
+               "ElementIntersectsElementFilter",
+               "ElementIntersectsElementFilter::getElement",
                CALL(ElementIntersectsElementFilterProxy::GetElement(c.elementFilter)),
-               CALL(ElementIntersectsElementFilterProxy::GetElement({})), {}});
-  m.push_back({"Filter_GetSolid", kNs + "ElementIntersectsSolidFilterProxy::GetSolid", kFilterUnit,
-               "ElementIntersectsSolidFilter", "ElementIntersectsSolidFilter::getSolid",
+               CALL(ElementIntersectsElementFilterProxy::GetElement({})),
+               {}});
+  m.push_back({"Filter_GetSolid",
+               kNs + "ElementIntersectsSolidFilterProxy::GetSolid",
+               kFilterUnit,
+               "ElementIntersectsSolidFilter",
+               "ElementIntersectsSolidFilter::getSolid",
                CALL(ElementIntersectsSolidFilterProxy::GetSolid(c.solidFilter)),
-               CALL(ElementIntersectsSolidFilterProxy::GetSolid({})), {}});
+               CALL(ElementIntersectsSolidFilterProxy::GetSolid({})),
+               {}});
   const std::string anon = "`anonymous-namespace'::";
-  m.push_back({"Filter_ElementConstructor1", anon + "ElementIntersectsElementFilter_constructor", kFilterUnit, "",
+  m.push_back({"Filter_ElementConstructor1",
+               anon + "ElementIntersectsElementFilter_constructor",
+               kFilterUnit,
+               "",
                "ElementIntersectsElementFilter::ElementIntersectsElementFilter(element)",
-               CALL(clr::gcnew<ElementIntersectsElementFilterProxy>(c.element)), nullptr,
+               CALL(clr::gcnew<ElementIntersectsElementFilterProxy>(c.element)),
+               nullptr,
                {{"element", CALL(clr::gcnew<ElementIntersectsElementFilterProxy>(Ref<ElementProxy>()))}}});
-  m.push_back({"Filter_ElementConstructor2", anon + "ElementIntersectsElementFilter_constructor", kFilterUnit, "",
-               "ElementIntersectsElementFilter::ElementIntersectsElementFilter(element, inverted)",
-               CALL(clr::gcnew<ElementIntersectsElementFilterProxy>(c.element, true)), nullptr,
-               {{"element", CALL(clr::gcnew<ElementIntersectsElementFilterProxy>(Ref<ElementProxy>(), true))}}});
-  m.push_back({"Filter_SolidConstructor1", anon + "ElementIntersectsSolidFilter_constructor", kFilterUnit, "",
+  m.push_back(
+      {"Filter_ElementConstructor2",
+       anon + "ElementIntersectsElementFilter_constructor",
+       kFilterUnit,
+       "",
+       "ElementIntersectsElementFilter::ElementIntersectsElementFilter(element, inverted)",
+       CALL(clr::gcnew<ElementIntersectsElementFilterProxy>(c.element, true)),
+       nullptr,
+       {{"element", CALL(clr::gcnew<ElementIntersectsElementFilterProxy>(Ref<ElementProxy>(), true))}}});
+  m.push_back({"Filter_SolidConstructor1",
+               anon + "ElementIntersectsSolidFilter_constructor",
+               kFilterUnit,
+               "",
                "ElementIntersectsSolidFilter::ElementIntersectsSolidFilter(solid)",
-               CALL(clr::gcnew<ElementIntersectsSolidFilterProxy>(c.solid)), nullptr,
+               CALL(clr::gcnew<ElementIntersectsSolidFilterProxy>(c.solid)),
+               nullptr,
                {{"solid", CALL(clr::gcnew<ElementIntersectsSolidFilterProxy>(Ref<SolidProxy>()))}}});
-  m.push_back({"Filter_SolidConstructor2", anon + "ElementIntersectsSolidFilter_constructor", kFilterUnit, "",
+  m.push_back({"Filter_SolidConstructor2",
+               anon + "ElementIntersectsSolidFilter_constructor",
+               kFilterUnit,
+               "",
                "ElementIntersectsSolidFilter::ElementIntersectsSolidFilter(solid, inverted)",
-               CALL(clr::gcnew<ElementIntersectsSolidFilterProxy>(c.solid, false)), nullptr,
+               CALL(clr::gcnew<ElementIntersectsSolidFilterProxy>(c.solid, false)),
+               nullptr,
                {{"solid", CALL(clr::gcnew<ElementIntersectsSolidFilterProxy>(Ref<SolidProxy>(), false))}}});
 
   // ---- journaling
   const std::string journalUnit = "gensrc/elements/APISupressJournalingTransactionsProxy.cpp";
-  m.push_back({"Journal_Stop", kNs + "SupressJournalingTransactionsProxy::StopJournaling", journalUnit, "",
-               "SupressJournalingTransactions::stopJournaling", [](Ctx&) { SupressJournalingTransactionsProxy::StopJournaling(); },
-               nullptr, {}});
-  m.push_back({"Journal_Resume", kNs + "SupressJournalingTransactionsProxy::ResumeJournaling", journalUnit, "",
+  m.push_back({"Journal_Stop",
+               kNs + "SupressJournalingTransactionsProxy::StopJournaling",
+               journalUnit,
+               "",
+               "SupressJournalingTransactions::stopJournaling",
+               [](Ctx&) { SupressJournalingTransactionsProxy::StopJournaling(); },
+               nullptr,
+               {}});
+  m.push_back({"Journal_Resume",
+               kNs + "SupressJournalingTransactionsProxy::ResumeJournaling",
+               journalUnit,
+               "",
                "SupressJournalingTransactions::resumeJournaling",
-               [](Ctx&) { SupressJournalingTransactionsProxy::ResumeJournaling(); }, nullptr, {}});
+               [](Ctx&) { SupressJournalingTransactionsProxy::ResumeJournaling(); },
+               nullptr,
+               {}});
 
   // ---- connector
-  m.push_back(con("IsPrimary", "IsPrimary::get", "isPrimary", CALL(CEP::get_IsPrimary(c.cpipe)), CALL(CEP::get_IsPrimary({})), {}));
+  m.push_back(con("IsPrimary", "IsPrimary::get", "isPrimary", CALL(CEP::get_IsPrimary(c.cpipe)),
+                  CALL(CEP::get_IsPrimary({})), {}));
   m.push_back(con("SystemClassificationGet", "SystemClassification::get", "getSystemClassification",
                   CALL(CEP::get_SystemClassification(c.cpipe)), CALL(CEP::get_SystemClassification({})), {}));
-  m.push_back(con("SystemClassificationSet", "SystemClassification::set", "setSystemClassification",
-                  [](Ctx& c) { CEP::set_SystemClassification(c.cpipe, MEPSystemClassificationProxy::Sanitary); },
-                  [](Ctx&) { CEP::set_SystemClassification({}, MEPSystemClassificationProxy::Sanitary); }, {}));
-  m.push_back(con("Direction", "Direction::get", "getDirection", CALL(CEP::get_Direction(c.cpipe)), CALL(CEP::get_Direction({})), {}));
+  m.push_back(con(
+      "SystemClassificationSet", "SystemClassification::set", "setSystemClassification",
+      [](Ctx& c) { CEP::set_SystemClassification(c.cpipe, MEPSystemClassificationProxy::Sanitary); },
+      [](Ctx&) { CEP::set_SystemClassification({}, MEPSystemClassificationProxy::Sanitary); }, {}));
+  m.push_back(con("Direction", "Direction::get", "getDirection", CALL(CEP::get_Direction(c.cpipe)),
+                  CALL(CEP::get_Direction({})), {}));
   m.push_back(con("GetLinked", "GetLinkedConnectorElement", "getLinkedConnectorElementForWrite",
-                  CALL(CEP::GetLinkedConnectorElement(c.cpipe)), CALL(CEP::GetLinkedConnectorElement({})), {}));
-  m.push_back(con("SetLinked", "SetLinkedConnectorElement", "setLinkedConnectorElement",
-                  [](Ctx& c) { CEP::SetLinkedConnectorElement(c.cpipe, c.cduct); },
-                  [](Ctx& c) { CEP::SetLinkedConnectorElement({}, c.cduct); }, {}));
-  m.push_back(con("CreatePipe", "CreatePipeConnector", "createPipeConnector",
-                  CALL(CEP::CreatePipeConnector(c.document, Plumbing::PipeSystemTypeProxy::Sanitary, c.faceRef)), nullptr,
-                  {{"document", CALL(CEP::CreatePipeConnector({}, Plumbing::PipeSystemTypeProxy::Sanitary, c.faceRef))},
-                   {"planarFace", CALL(CEP::CreatePipeConnector(c.document, Plumbing::PipeSystemTypeProxy::Sanitary, {}))}}));
-  m.push_back(con("CreatePipeEdge", "CreatePipeConnector", "createPipeConnector",
-                  CALL(CEP::CreatePipeConnector(c.document, Plumbing::PipeSystemTypeProxy::Sanitary, c.faceRef, c.edgeProxy)),
-                  nullptr,
-                  {{"document", CALL(CEP::CreatePipeConnector({}, Plumbing::PipeSystemTypeProxy::Sanitary, c.faceRef, c.edgeProxy))},
-                   {"planarFace", CALL(CEP::CreatePipeConnector(c.document, Plumbing::PipeSystemTypeProxy::Sanitary, {}, c.edgeProxy))},
-                   {"edge", CALL(CEP::CreatePipeConnector(c.document, Plumbing::PipeSystemTypeProxy::Sanitary, c.faceRef, {}))}}));
+                  CALL(CEP::GetLinkedConnectorElement(c.cpipe)), CALL(CEP::GetLinkedConnectorElement({})),
+                  {}));
+  m.push_back(con(
+      "SetLinked", "SetLinkedConnectorElement", "setLinkedConnectorElement",
+      [](Ctx& c) { CEP::SetLinkedConnectorElement(c.cpipe, c.cduct); },
+      [](Ctx& c) { CEP::SetLinkedConnectorElement({}, c.cduct); }, {}));
+  m.push_back(con(
+      "CreatePipe", "CreatePipeConnector", "createPipeConnector",
+      CALL(CEP::CreatePipeConnector(c.document, Plumbing::PipeSystemTypeProxy::Sanitary, c.faceRef)), nullptr,
+      {{"document", CALL(CEP::CreatePipeConnector({}, Plumbing::PipeSystemTypeProxy::Sanitary, c.faceRef))},
+       {"planarFace",
+        CALL(CEP::CreatePipeConnector(c.document, Plumbing::PipeSystemTypeProxy::Sanitary, {}))}}));
+  m.push_back(con(
+      "CreatePipeEdge", "CreatePipeConnector", "createPipeConnector",
+      CALL(CEP::CreatePipeConnector(c.document, Plumbing::PipeSystemTypeProxy::Sanitary, c.faceRef,
+                                    c.edgeProxy)),
+      nullptr,
+      {{"document",
+        CALL(CEP::CreatePipeConnector({}, Plumbing::PipeSystemTypeProxy::Sanitary, c.faceRef, c.edgeProxy))},
+       {"planarFace",
+        CALL(CEP::CreatePipeConnector(c.document, Plumbing::PipeSystemTypeProxy::Sanitary, {}, c.edgeProxy))},
+       {"edge", CALL(CEP::CreatePipeConnector(c.document, Plumbing::PipeSystemTypeProxy::Sanitary, c.faceRef,
+                                              {}))}}));
   constexpr auto kAir = Mechanical::DuctSystemTypeProxy::SupplyAir;
   constexpr auto kRect = ConnectorProfileTypeProxy::Rectangular;
   m.push_back(con("CreateDuct", "CreateDuctConnector", "createDuctConnector",
@@ -343,22 +426,26 @@ std::vector<Member> members() {
                   {{"document", CALL(CEP::CreateCableTrayConnector({}, c.faceRef, c.edgeProxy))},
                    {"planarFace", CALL(CEP::CreateCableTrayConnector(c.document, {}, c.edgeProxy))},
                    {"edge", CALL(CEP::CreateCableTrayConnector(c.document, c.faceRef, {}))}}));
-  m.push_back(con("AssignAsPrimary", "AssignAsPrimary", "assignAsPrimary", [](Ctx& c) { CEP::AssignAsPrimary(c.cduct); },
-                  [](Ctx&) { CEP::AssignAsPrimary({}); }, {}));
+  m.push_back(con(
+      "AssignAsPrimary", "AssignAsPrimary", "assignAsPrimary", [](Ctx& c) { CEP::AssignAsPrimary(c.cduct); },
+      [](Ctx&) { CEP::AssignAsPrimary({}); }, {}));
   m.push_back(con("IsSystemClassificationValid", "IsSystemClassificationValid", "isSystemClassificationValid",
                   CALL(CEP::IsSystemClassificationValid(c.cpipe, MEPSystemClassificationProxy::Sanitary)),
                   CALL(CEP::IsSystemClassificationValid({}, MEPSystemClassificationProxy::Sanitary)), {}));
-  m.push_back(con("FlipDirection", "FlipDirection", "flipDirection", [](Ctx& c) { CEP::FlipDirection(c.cpipe); },
-                  [](Ctx&) { CEP::FlipDirection({}); }, {}));
-  m.push_back(con("ChangeHostReference", "ChangeHostReference", "changeHostReference",
-                  [](Ctx& c) { CEP::ChangeHostReference(c.cpipe, c.faceRef); },
-                  [](Ctx& c) { CEP::ChangeHostReference({}, c.faceRef); },
-                  {{"planarFace", [](Ctx& c) { CEP::ChangeHostReference(c.cpipe, {}); }}}));
-  m.push_back(con("ChangeHostReferenceEdge", "ChangeHostReference", "changeHostReference",
-                  [](Ctx& c) { CEP::ChangeHostReference(c.cpipe, c.faceRef, c.edgeProxy); },
-                  [](Ctx& c) { CEP::ChangeHostReference({}, c.faceRef, c.edgeProxy); },
-                  {{"planarFace", [](Ctx& c) { CEP::ChangeHostReference(c.cpipe, {}, c.edgeProxy); }},
-                   {"edge", [](Ctx& c) { CEP::ChangeHostReference(c.cpipe, c.faceRef, {}); }}}));
+  m.push_back(con(
+      "FlipDirection", "FlipDirection", "flipDirection", [](Ctx& c) { CEP::FlipDirection(c.cpipe); },
+      [](Ctx&) { CEP::FlipDirection({}); }, {}));
+  m.push_back(con(
+      "ChangeHostReference", "ChangeHostReference", "changeHostReference",
+      [](Ctx& c) { CEP::ChangeHostReference(c.cpipe, c.faceRef); },
+      [](Ctx& c) { CEP::ChangeHostReference({}, c.faceRef); },
+      {{"planarFace", [](Ctx& c) { CEP::ChangeHostReference(c.cpipe, {}); }}}));
+  m.push_back(con(
+      "ChangeHostReferenceEdge", "ChangeHostReference", "changeHostReference",
+      [](Ctx& c) { CEP::ChangeHostReference(c.cpipe, c.faceRef, c.edgeProxy); },
+      [](Ctx& c) { CEP::ChangeHostReference({}, c.faceRef, c.edgeProxy); },
+      {{"planarFace", [](Ctx& c) { CEP::ChangeHostReference(c.cpipe, {}, c.edgeProxy); }},
+       {"edge", [](Ctx& c) { CEP::ChangeHostReference(c.cpipe, c.faceRef, {}); }}}));
   return m;
 }
 
@@ -391,7 +478,9 @@ std::string caseName(const FailureCase& c) {
   return "?";
 }
 
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << caseName(c); }
+void PrintTo(const FailureCase& c, std::ostream* os) {
+  *os << caseName(c);
+}
 
 std::vector<FailureCase> failureCases() {
   std::vector<FailureCase> cases;
@@ -486,7 +575,8 @@ class TransformMembersTest : public ::testing::Test {
     std::vector<ElementId> out;
     auto l = list.as<clr::List<ElementIdProxy>>();
     EXPECT_TRUE(l);
-    for (int32_t i = 0; l && i < l->get_Count(); ++i) out.push_back(ElementId(ElementIdProxy::get_Value(l->get_Item(i))));
+    for (int32_t i = 0; l && i < l->get_Count(); ++i)
+      out.push_back(ElementId(ElementIdProxy::get_Value(l->get_Item(i))));
     return out;
   }
 
@@ -523,12 +613,14 @@ TEST_F(TransformMembersTest, CopiedIdsComeInTheSetsOrderAndMirroredInTheArraysOr
   auto copied = idsOf(ETU::CopyElements(c.document, c.ids, c.translation));
   ASSERT_EQ(copied.size(), 2u);
   EXPECT_LT(copied[0], copied[1]);
-  EXPECT_EQ(static_cast<ConnectorElem*>(c.doc->getElement(copied[0]))->getCoordinateSystem().getOrigin(), XYZ(0, 0, 1));
+  EXPECT_EQ(static_cast<ConnectorElem*>(c.doc->getElement(copied[0]))->getCoordinateSystem().getOrigin(),
+            XYZ(0, 0, 1));
 
   auto mirrored = ETU::MirrorElements(c.document, c.ids, c.plane, true);
   ASSERT_EQ(mirrored->get_Count(), 2);
   // The array pairs with the sources: the pipe's copy first, though its id is the higher.
-  EXPECT_GT(ElementIdProxy::get_Value(mirrored->get_Item(0)), ElementIdProxy::get_Value(mirrored->get_Item(1)));
+  EXPECT_GT(ElementIdProxy::get_Value(mirrored->get_Item(0)),
+            ElementIdProxy::get_Value(mirrored->get_Item(1)));
 }
 
 TEST_F(TransformMembersTest, ViewToViewTransformIsOwnedOrNull) {
@@ -542,7 +634,8 @@ TEST_F(TransformMembersTest, FilterWithoutInvertedUsesTheOneArgumentConstructor)
   FaultInjector::CallRecorder recorder;
   auto filter = clr::gcnew<ElementIntersectsElementFilterProxy>(c.element);
   EXPECT_EQ(recorder.count("ElementIntersectsElementFilter::ElementIntersectsElementFilter(element)"), 1);
-  EXPECT_EQ(recorder.count("ElementIntersectsElementFilter::ElementIntersectsElementFilter(element, inverted)"), 0);
+  EXPECT_EQ(
+      recorder.count("ElementIntersectsElementFilter::ElementIntersectsElementFilter(element, inverted)"), 0);
   EXPECT_FALSE(filter->getNativeObjectAsElementIntersectsElementFilter()->isInverted());
   auto inverted = clr::gcnew<ElementIntersectsElementFilterProxy>(c.element, true);
   EXPECT_TRUE(inverted->getNativeObjectAsElementIntersectsElementFilter()->isInverted());
@@ -580,7 +673,9 @@ TEST_F(TransformMembersTest, LinkingWithNullPassesANullConnector) {
 TEST_F(TransformMembersTest, OriginIsTheCoordinateSystemsOrigin) {
   auto origin = CEP::get_Origin(c.cpipe);
   auto fromSystem = TransformProxy::get_Origin(CEP::get_CoordinateSystem(c.cpipe));
-  const auto xyz = [](const Ref<XYZProxy>& p) { return XYZ(XYZProxy::get_X(p), XYZProxy::get_Y(p), XYZProxy::get_Z(p)); };
+  const auto xyz = [](const Ref<XYZProxy>& p) {
+    return XYZ(XYZProxy::get_X(p), XYZProxy::get_Y(p), XYZProxy::get_Z(p));
+  };
   EXPECT_EQ(xyz(origin), xyz(fromSystem));
   EXPECT_EQ(xyz(origin), XYZ(1, 0, 0));
 }
@@ -633,8 +728,10 @@ TEST_P(ConnectorShapeTest, DomainShapeAndSizes) {
     EXPECT_EQ(utf8(e.get_FunctionId()->get_File()), "Source/APIConnectorElemProxyHandWritten.cpp");
   }
   if (p.shape == -9) {
-    for (auto read : {+[](const Ref<CEP>& x) { (void)CEP::get_Shape(x); }, +[](const Ref<CEP>& x) { (void)CEP::get_Width(x); },
-                      +[](const Ref<CEP>& x) { (void)CEP::get_Height(x); }, +[](const Ref<CEP>& x) { (void)CEP::get_Radius(x); }}) {
+    for (auto read : {+[](const Ref<CEP>& x) { (void)CEP::get_Shape(x); },
+                      +[](const Ref<CEP>& x) { (void)CEP::get_Width(x); },
+                      +[](const Ref<CEP>& x) { (void)CEP::get_Height(x); },
+                      +[](const Ref<CEP>& x) { (void)CEP::get_Radius(x); }}) {
       auto e = expectThrow<InvalidOperationExceptionProxy>([&] { read(proxy); });
       EXPECT_EQ(utf8(e.get_Message()), "Parameter is not accessible.");
       EXPECT_EQ(utf8(e.get_FunctionId()->get_Function()), kNs + "ConnectorElementProxy::Shape::get");
@@ -651,19 +748,18 @@ TEST_P(ConnectorShapeTest, DomainShapeAndSizes) {
   EXPECT_EQ(CEP::get_Radius(proxy), p.radius);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Connectors, ConnectorShapeTest,
-    ::testing::Values(ShapeCase{"Undefined", 0, 1, true, -1, -1.0, -1.0, -1.0},
-                      ShapeCase{"HvacRectangular", 1, 1, true, 1, 2.0, 1.5, -1.0},
-                      ShapeCase{"HvacOval", 1, 2, true, 2, 2.0, 1.5, -1.0},
-                      ShapeCase{"HvacRound", 1, 0, true, 0, -1.0, -1.0, 0.75},
-                      ShapeCase{"HvacWithoutShape", 1, -2, true, -9, 0, 0, 0},
-                      ShapeCase{"Electrical", 2, 1, true, -1, -1.0, -1.0, -1.0},
-                      ShapeCase{"PipingWithoutShape", 3, -2, true, 0, -1.0, -1.0, 0.75},
-                      ShapeCase{"CableTrayRectangular", 4, 1, true, 1, 2.0, 1.5, -1.0},
-                      ShapeCase{"CableTrayRound", 4, 0, true, 0, -1.0, -1.0, 0.75},
-                      ShapeCase{"OutOfRange", 5, 1, false, -1, -1.0, -1.0, -1.0},
-                      ShapeCase{"Negative", -1, 1, false, -1, -1.0, -1.0, -1.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Connectors, ConnectorShapeTest,
+                         ::testing::Values(ShapeCase{"Undefined", 0, 1, true, -1, -1.0, -1.0, -1.0},
+                                           ShapeCase{"HvacRectangular", 1, 1, true, 1, 2.0, 1.5, -1.0},
+                                           ShapeCase{"HvacOval", 1, 2, true, 2, 2.0, 1.5, -1.0},
+                                           ShapeCase{"HvacRound", 1, 0, true, 0, -1.0, -1.0, 0.75},
+                                           ShapeCase{"HvacWithoutShape", 1, -2, true, -9, 0, 0, 0},
+                                           ShapeCase{"Electrical", 2, 1, true, -1, -1.0, -1.0, -1.0},
+                                           ShapeCase{"PipingWithoutShape", 3, -2, true, 0, -1.0, -1.0, 0.75},
+                                           ShapeCase{"CableTrayRectangular", 4, 1, true, 1, 2.0, 1.5, -1.0},
+                                           ShapeCase{"CableTrayRound", 4, 0, true, 0, -1.0, -1.0, 0.75},
+                                           ShapeCase{"OutOfRange", 5, 1, false, -1, -1.0, -1.0, -1.0},
+                                           ShapeCase{"Negative", -1, 1, false, -1, -1.0, -1.0, -1.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

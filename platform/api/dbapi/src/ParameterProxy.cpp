@@ -3,8 +3,10 @@
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-clr::Ref<ParameterProxy> ElementProxy::parameterOf(const ElementProxy& self, BuiltInParameterProxy parameterId) {
-  const ElementParameter* value = self.getNativeObjectAsElement()->getBuiltInParameter(static_cast<int64_t>(parameterId));
+clr::Ref<ParameterProxy> ElementProxy::parameterOf(const ElementProxy& self,
+                                                   BuiltInParameterProxy parameterId) {
+  const ElementParameter* value =
+      self.getNativeObjectAsElement()->getBuiltInParameter(static_cast<int64_t>(parameterId));
   if (!value) return nullptr;
   return clr::gcnew<ParameterProxy>(*value);
 }

@@ -17,8 +17,9 @@ constexpr double kDefaultTrayHeight = 0.25;
 
 ConnectorElem* connectorOf(ADocument* document, ElementId id) {
   Element* element = document ? document->getElement(id) : nullptr;
-  return element && element->isKindOf(ConnectorElem::s_GetARunTimeClass()) ? static_cast<ConnectorElem*>(element)
-                                                                             : nullptr;
+  return element && element->isKindOf(ConnectorElem::s_GetARunTimeClass())
+             ? static_cast<ConnectorElem*>(element)
+             : nullptr;
 }
 
 bool contains(std::initializer_list<int32_t> values, int32_t value) {
@@ -80,7 +81,8 @@ SystemClassification::Enum ConnectorElem::getSystemClassification() const {
 void ConnectorElem::setSystemClassification(SystemClassification::Enum systemType) {
   FaultInjector::consult("ConnectorElem::setSystemClassification");
   if (!isSystemClassificationValid(systemType))
-    throw InvalidArgumentException(L"systemType", L"The system classification does not fit the connector's domain.");
+    throw InvalidArgumentException(L"systemType",
+                                   L"The system classification does not fit the connector's domain.");
   m_domain.setSystemClassification(systemType);
 }
 
@@ -121,13 +123,15 @@ ConnectorElem* ConnectorElem::getLinkedConnectorElementForWrite() {
 
 void ConnectorElem::setLinkedConnectorElement(ConnectorElem* other) {
   FaultInjector::consult("ConnectorElem::setLinkedConnectorElement");
-  if (other == this) throw InvalidArgumentException(L"otherConnector", L"A connector cannot be linked to itself.");
+  if (other == this)
+    throw InvalidArgumentException(L"otherConnector", L"A connector cannot be linked to itself.");
   if (other && other->getDocument() != getDocument())
     throw InvalidArgumentException(L"otherConnector", L"The connector is in another document.");
   if (ConnectorElem* previous = connectorOf(getDocument(), m_linkedId)) previous->m_linkedId = ElementId();
   m_linkedId = ElementId();
   if (!other) return;
-  if (ConnectorElem* previous = connectorOf(getDocument(), other->m_linkedId)) previous->m_linkedId = ElementId();
+  if (ConnectorElem* previous = connectorOf(getDocument(), other->m_linkedId))
+    previous->m_linkedId = ElementId();
   m_linkedId = other->getId();
   other->m_linkedId = getId();
 }
@@ -135,25 +139,28 @@ void ConnectorElem::setLinkedConnectorElement(ConnectorElem* other) {
 void ConnectorElem::placeOn(ADocument* document, const Pick* planarFace, const GEdge* edge) {
   if (!planarFace || !document || !document->getElement(planarFace->getElementId()) ||
       planarFace->getElementId() == getId())
-    throw InvalidArgumentException(L"planarFace", L"The reference is not a face of an element of the document.");
+    throw InvalidArgumentException(L"planarFace",
+                                   L"The reference is not a face of an element of the document.");
   m_hostId = planarFace->getElementId();
   m_hostFaceIndex = planarFace->getIndex();
   m_onEdge = edge != nullptr;
   if (edge) {
     const XYZ& a = edge->getStart();
     const XYZ& b = edge->getEnd();
-    m_coordinateSystem = Trf(m_coordinateSystem.getBasisX(), m_coordinateSystem.getBasisY(),
-                             m_coordinateSystem.getBasisZ(), XYZ((a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2));
+    m_coordinateSystem =
+        Trf(m_coordinateSystem.getBasisX(), m_coordinateSystem.getBasisY(), m_coordinateSystem.getBasisZ(),
+            XYZ((a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2));
   }
 }
 
-ConnectorElem* ConnectorElem::create(ADocument* document, ConnectorDomainType::Enum domain, int32_t classification,
-                                     const Pick* planarFace, const GEdge* edge) {
+ConnectorElem* ConnectorElem::create(ADocument* document, ConnectorDomainType::Enum domain,
+                                     int32_t classification, const Pick* planarFace, const GEdge* edge) {
   auto connector = std::make_unique<ConnectorElem>(ConnectorElemDomain(domain, classification), Trf());
   connector->placeOn(document, planarFace, edge);
   bool hostHasPrimary = false;
   for (Element* element : *document)
-    if (element->isKindOf(s_GetARunTimeClass()) && static_cast<ConnectorElem*>(element)->m_hostId == connector->m_hostId &&
+    if (element->isKindOf(s_GetARunTimeClass()) &&
+        static_cast<ConnectorElem*>(element)->m_hostId == connector->m_hostId &&
         static_cast<ConnectorElem*>(element)->m_primary)
       hostHasPrimary = true;
   connector->m_primary = !hostHasPrimary;
@@ -179,20 +186,22 @@ ConnectorElem* ConnectorElem::createPipeConnector(ADocument* document, PipeSyste
 }
 
 ConnectorElem* ConnectorElem::createDuctConnector(ADocument* document, DuctSystemType::Enum ductSystemType,
-                                                  ConnectorProfileType::Enum profileShape, const Pick* planarFace) {
+                                                  ConnectorProfileType::Enum profileShape,
+                                                  const Pick* planarFace) {
   // The overload with an edge consults the injector.
   return createDuctConnector(document, ductSystemType, profileShape, planarFace, nullptr);
 }
 
 ConnectorElem* ConnectorElem::createDuctConnector(ADocument* document, DuctSystemType::Enum ductSystemType,
-                                                  ConnectorProfileType::Enum profileShape, const Pick* planarFace,
-                                                  const GEdge* edge) {
+                                                  ConnectorProfileType::Enum profileShape,
+                                                  const Pick* planarFace, const GEdge* edge) {
   FaultInjector::consult("ConnectorElem::createDuctConnector");
   if (profileShape != ConnectorProfileType::Round && profileShape != ConnectorProfileType::Rectangular &&
       profileShape != ConnectorProfileType::Oval)
     throw InvalidArgumentException(L"profileShape", L"The profile shape is not round, rectangular or oval.");
   ConnectorElem* c = create(document, ConnectorDomainType::Hvac, ductSystemType, planarFace, edge);
-  setProfile(*c, profileShape, profileShape == ConnectorProfileType::Round ? kDefaultDuctRadius : kDefaultDuctWidth,
+  setProfile(*c, profileShape,
+             profileShape == ConnectorProfileType::Round ? kDefaultDuctRadius : kDefaultDuctWidth,
              kDefaultDuctHeight);
   return c;
 }

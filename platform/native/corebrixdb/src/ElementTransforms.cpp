@@ -25,7 +25,9 @@ namespace {
 
 constexpr double kTolerance = 1e-9;
 
-double dot(const XYZ& a, const XYZ& b) noexcept { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double dot(const XYZ& a, const XYZ& b) noexcept {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 // The elements the ids name, in ascending id order; every one must be in the document.
 std::vector<Element*> elementsOf(ADocument* document, const crs_impl::Set<ElementId>& ids) {
@@ -45,7 +47,8 @@ crs_impl::Set<ElementId> oneId(ElementId id) {
   return ids;
 }
 
-std::vector<TransformableElement*> transformables(const std::vector<Element*>& elements, const wchar_t* refusal) {
+std::vector<TransformableElement*> transformables(const std::vector<Element*>& elements,
+                                                  const wchar_t* refusal) {
   std::vector<TransformableElement*> result;
   for (Element* element : elements) {
     auto* t = dynamic_cast<TransformableElement*>(element);
@@ -56,12 +59,14 @@ std::vector<TransformableElement*> transformables(const std::vector<Element*>& e
 }
 
 // Copies from the highest source id down; the result pairs with `sources` (ascending).
-std::vector<ElementId> copyInto(ADocument* destination, const std::vector<Element*>& sources, const Trf& transform) {
+std::vector<ElementId> copyInto(ADocument* destination, const std::vector<Element*>& sources,
+                                const Trf& transform) {
   const std::vector<TransformableElement*> ts = transformables(sources, L"The element cannot be copied.");
   std::vector<std::unique_ptr<Element>> copies(sources.size());
   for (size_t i = 0; i < sources.size(); ++i) {
     copies[i] = ts[i]->copyForTransform();
-    for (const auto& [number, value] : sources[i]->getBuiltInParameters()) copies[i]->setBuiltInParameter(number, value);
+    for (const auto& [number, value] : sources[i]->getBuiltInParameters())
+      copies[i]->setBuiltInParameter(number, value);
     dynamic_cast<TransformableElement&>(*copies[i]).transformBy(transform);
   }
   std::vector<ElementId> ids(sources.size());
@@ -117,7 +122,8 @@ std::atomic<bool> s_journaling{true};
 
 }  // namespace
 
-bool ElementTransformUtils::canMirrorElements(ADocument* document, const crs_impl::Set<ElementId>& elementIds) {
+bool ElementTransformUtils::canMirrorElements(ADocument* document,
+                                              const crs_impl::Set<ElementId>& elementIds) {
   FaultInjector::consult("ElementTransformUtils::canMirrorElements");
   if (!document || elementIds.size() == 0) return false;
   for (const ElementId& id : elementIds)
@@ -150,7 +156,8 @@ Err ElementTransformUtils::moveElement(ADocument* document, ElementId elementId,
 
 crs_impl::Set<ElementId> ElementTransformUtils::copyElements(DBView* sourceView,
                                                              const crs_impl::Set<ElementId>& elementIds,
-                                                             DBView* destinationView, const Trf* additionalTransform,
+                                                             DBView* destinationView,
+                                                             const Trf* additionalTransform,
                                                              const CopyPasteOptions* /*options*/) {
   FaultInjector::consult("ElementTransformUtils::copyElements(view)");
   ADocument* source = documentOf(sourceView, L"sourceView");
@@ -161,7 +168,8 @@ crs_impl::Set<ElementId> ElementTransformUtils::copyElements(DBView* sourceView,
 
 crs_impl::Set<ElementId> ElementTransformUtils::copyElements(ADocument* sourceDocument,
                                                              const crs_impl::Set<ElementId>& elementIds,
-                                                             ADocument* destinationDocument, const Trf* transform,
+                                                             ADocument* destinationDocument,
+                                                             const Trf* transform,
                                                              const CopyPasteOptions* /*options*/) {
   FaultInjector::consult("ElementTransformUtils::copyElements(document)");
   if (!destinationDocument) throw InvalidArgumentException(L"destinationDocument", L"The document is null.");
@@ -182,8 +190,9 @@ crs_impl::Set<ElementId> ElementTransformUtils::copyElement(ADocument* document,
   return setOf(copyInto(document, elementsOf(document, oneId(elementId)), Trf::translation(translation)));
 }
 
-Arr<ElementId> ElementTransformUtils::mirrorElements(ADocument* document, const crs_impl::Set<ElementId>& elementIds,
-                                                     Plane plane, bool mirrorCopies) {
+Arr<ElementId> ElementTransformUtils::mirrorElements(ADocument* document,
+                                                     const crs_impl::Set<ElementId>& elementIds, Plane plane,
+                                                     bool mirrorCopies) {
   FaultInjector::consult("ElementTransformUtils::mirrorElements");
   const Trf reflection = reflectionIn(plane);
   const std::vector<Element*> elements = elementsOf(document, elementIds);
@@ -206,14 +215,15 @@ void ElementTransformUtils::mirrorElement(ADocument* document, ElementId element
   transformAll(elementsOf(document, oneId(elementId)), reflection, L"The element cannot be mirrored.");
 }
 
-void ElementTransformUtils::rotateElements(ADocument* document, const crs_impl::Set<ElementId>& elementIds, GLine axis,
-                                           double angle) {
+void ElementTransformUtils::rotateElements(ADocument* document, const crs_impl::Set<ElementId>& elementIds,
+                                           GLine axis, double angle) {
   FaultInjector::consult("ElementTransformUtils::rotateElements");
   const Trf rotation = rotationAbout(axis, angle);
   transformAll(elementsOf(document, elementIds), rotation, L"The element cannot be rotated.");
 }
 
-void ElementTransformUtils::rotateElement(ADocument* document, ElementId elementId, GLine axis, double angle) {
+void ElementTransformUtils::rotateElement(ADocument* document, ElementId elementId, GLine axis,
+                                          double angle) {
   FaultInjector::consult("ElementTransformUtils::rotateElement");
   const Trf rotation = rotationAbout(axis, angle);
   transformAll(elementsOf(document, oneId(elementId)), rotation, L"The element cannot be rotated.");

@@ -14,9 +14,8 @@ bool ElementIntersectsFilter::isCategorySupported(const Element* element) {
 bool ElementIntersectsFilter::isElementSupported(const Element* element) {
   FaultInjector::consult("ElementIntersectsFilter::isElementSupported");
   if (!element) throw InvalidArgumentException(L"element", L"The element is null.");
-  return element->getDocument() != nullptr &&
-         (element->isKindOf(CombinableElement::s_GetARunTimeClass()) ||
-          element->isKindOf(ConnectorElem::s_GetARunTimeClass()));
+  return element->getDocument() != nullptr && (element->isKindOf(CombinableElement::s_GetARunTimeClass()) ||
+                                               element->isKindOf(ConnectorElem::s_GetARunTimeClass()));
 }
 
 namespace {

@@ -156,7 +156,8 @@ class ConnectorElem : public Element, public TransformableElement {
                                                   ElectricalSystemType::Enum electricalSystemType,
                                                   const Pick* planarFace, const GEdge* edge);
   static ConnectorElem* createConduitConnector(ADocument* document, const Pick* planarFace);
-  static ConnectorElem* createConduitConnector(ADocument* document, const Pick* planarFace, const GEdge* edge);
+  static ConnectorElem* createConduitConnector(ADocument* document, const Pick* planarFace,
+                                               const GEdge* edge);
   static ConnectorElem* createCableTrayConnector(ADocument* document, const Pick* planarFace);
   static ConnectorElem* createCableTrayConnector(ADocument* document, const Pick* planarFace,
                                                  const GEdge* edge);

@@ -46,8 +46,8 @@ class ElementTransformUtils {
                                                const crs_impl::Set<ElementId>& elementIds,
                                                ADocument* destinationDocument, const Trf* transform,
                                                const CopyPasteOptions* options);
-  static crs_impl::Set<ElementId> copyElements(ADocument* document, const crs_impl::Set<ElementId>& elementIds,
-                                               XYZ translation);
+  static crs_impl::Set<ElementId> copyElements(ADocument* document,
+                                               const crs_impl::Set<ElementId>& elementIds, XYZ translation);
   static crs_impl::Set<ElementId> copyElement(ADocument* document, ElementId elementId, XYZ translation);
 
   // Mirrors the elements, or copies of them, in the plane; the array holds the mirrored

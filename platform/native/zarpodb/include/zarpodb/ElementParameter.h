@@ -7,8 +7,12 @@ class ElementParameter {
  public:
   enum class StorageType : uint8_t { Integer, Double };
 
-  static ElementParameter ofInteger(int32_t value) noexcept { return ElementParameter(StorageType::Integer, value, 0.0); }
-  static ElementParameter ofDouble(double value) noexcept { return ElementParameter(StorageType::Double, 0, value); }
+  static ElementParameter ofInteger(int32_t value) noexcept {
+    return ElementParameter(StorageType::Integer, value, 0.0);
+  }
+  static ElementParameter ofDouble(double value) noexcept {
+    return ElementParameter(StorageType::Double, 0, value);
+  }
 
   StorageType getStorageType() const noexcept { return m_storage; }
   // An integer parameter as it is; a double one truncated toward zero.
