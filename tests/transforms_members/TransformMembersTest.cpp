@@ -35,6 +35,7 @@
 #include "gensrc/elements/APIConnectorElemProxy.h"
 #include "gensrc/elements/APIElementIntersectsFilterProxy.h"
 #include "gensrc/elements/APIElementTransformUtilsProxy.h"
+#include "gensrc/elements/APIExtrusionElemProxy.h"
 #include "gensrc/elements/APISupressJournalingTransactionsProxy.h"
 
 namespace {
@@ -641,7 +642,7 @@ TEST_F(TransformMembersTest, FilterWithoutInvertedUsesTheOneArgumentConstructor)
   EXPECT_TRUE(inverted->getNativeObjectAsElementIntersectsElementFilter()->isInverted());
   // The element comes back in its most specific proxy.
   auto element = ElementIntersectsElementFilterProxy::GetElement(filter);
-  EXPECT_TRUE(element.as<ElementProxy>());
+  EXPECT_TRUE(element.as<ExtrusionProxy>());
   EXPECT_EQ(element->getElement(), c.host);
 }
 
