@@ -1,7 +1,7 @@
 // A short tour of the proxy layer: an application with one document, levels, grids and a
 // reference plane made and read through their proxies, a leader added and edited, a native
-// failure arriving as an exception proxy, and the two ways an owned native object is released.
-// Each section prints what it shows.
+// failure arriving as an exception proxy, the two ways an owned native object is released, and
+// curve elements and a reference point placed on a plane. Each section prints what it shows.
 
 #include <clr/GC.h>
 #include <clr/String.h>
@@ -13,16 +13,23 @@
 #include <zarpodb/FaultInjection.h>
 #include <zarpodb/ZarpoApplication.h>
 
+#include "Source/APIReferencePointProxy.h"
+#include "gensrc/elements/APICurveElemProxy.h"
 #include "gensrc/elements/APIDatumPlaneProxy.h"
 #include "gensrc/elements/APIGridProxy.h"
 #include "gensrc/elements/APILeaderProxy.h"
 #include "gensrc/elements/APILevelProxy.h"
 #include "gensrc/elements/APIReferencePlaneProxy.h"
 #include "inc/APIADocumentProxyTypeConverter.h"
+#include "inc/APICurveElemProxyTypeConverter.h"
 #include "inc/APIDBViewProxyTypeConverter.h"
 #include "runtime/ConverterKinds.h"
 
+#include <basekitapi/UVProxy.h>
+#include <corebrixdb/CurveElements.h>
+#include <corebrixdb/ReferencePoints.h>
 #include <geomkitapi/LineProxy.h>
+#include <geomkitapi/ReferenceProxy.h>
 
 #include <cxxabi.h>
 
@@ -187,6 +194,33 @@ void hospice(Tour& t) {
             << hospice.getLiveEntryCount() << " left\n";
 }
 
+void curvesAndPoints(Tour& t) {
+  heading("Curve elements and a reference point");
+  // One native class for every curve element; each crossing picks the proxy class it belongs to.
+  CurveElem* line = t.doc->create<CurveElem>(CurveElementType::ModelCurve,
+                                             std::make_unique<GLine>(XYZ(0, 0, 0), XYZ(8, 0, 0)));
+  CurveElem* arc = t.doc->create<CurveElem>(CurveElementType::DetailCurve,
+                                            std::make_unique<GArc>(XYZ(0, 0, 0), 3.0, 0.0, 1.5));
+  Ref<CurveElementProxy> lineProxy;
+  Ref<CurveElementProxy> arcProxy;
+  InternalAPITypeConverter::NativeToManaged(line, lineProxy);
+  InternalAPITypeConverter::NativeToManaged(arc, arcProxy);
+  std::cout << "  a model line comes back as " << className(typeid(*lineProxy)) << "\n";
+  std::cout << "  a detail arc comes back as " << className(typeid(*arcProxy)) << "\n";
+
+  // Placed on the ground level's plane, rotated by its x-vector.
+  ReferencePoint* point = t.doc->create<ReferencePoint>(XYZ(2, 1, 0));
+  Level* groundLevel = t.ground->getNativeObjectAsLevel();
+  auto planeReference = clr::gcnew<ReferenceProxy>(groundLevel->getPlaneReference().relinquish(), true);
+  std::cout << "  the level's plane is a valid plane reference: " << std::boolalpha
+            << PointOnPlaneProxy::IsValidPlaneReference(t.document, planeReference) << "\n";
+  auto onPlane = clr::gcnew<PointOnPlaneProxy>(planeReference, clr::gcnew<UVProxy>(2.0, 1.0),
+                                               clr::gcnew<UVProxy>(0.0, 1.0), 0.0);
+  const bool placed = onPlane->apply(t.doc, point);
+  std::cout << "  placed on the plane: " << placed << ", rotation " << std::fixed << std::setprecision(4)
+            << point->getRotationAngle() << " rad\n";
+}
+
 void finish(Tour& t) {
   heading("The end");
   std::unique_ptr<ZarpoApplication> app = std::move(t.app);
@@ -208,6 +242,7 @@ int main() {
     leaders(tour);
     nativeFailure(tour);
     hospice(tour);
+    curvesAndPoints(tour);
     finish(tour);
   } catch (const ExceptionProxy& e) {
     std::cerr << "example: unexpected " << className(typeid(e)) << ": " << e.get_Message()->ToUtf8() << "\n";
