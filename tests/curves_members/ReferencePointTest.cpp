@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <ostream>
@@ -14,10 +15,10 @@
 #include <typeinfo>
 #include <vector>
 
-#include <basekitapi/ElementReferenceTypeProxy.h>
 #include <basekitapi/UVProxy.h>
 #include <clr/String.h>
 #include <corebrixdb/CurveElements.h>
+#include <corebrixdb/Elements.h>
 #include <corebrixdb/ReferencePoints.h>
 #include <dbapi/DocumentProxy.h>
 #include <foundation/ExceptionProxy.h>
@@ -35,10 +36,7 @@ namespace {
 using namespace Quandrel::Zarpo::Proxy::DB;
 using clr::Ref;
 using Quandrel::Zarpo::Proxy::ArgumentExceptionProxy;
-using Quandrel::Zarpo::Proxy::ArgumentNullExceptionProxy;
 using Quandrel::Zarpo::Proxy::ExceptionProxy;
-using Quandrel::Zarpo::Proxy::InternalExceptionProxy;
-using Quandrel::Zarpo::Proxy::InvalidOperationExceptionProxy;
 
 constexpr int32_t kLinear = 1;
 constexpr int32_t kSurface = 2;
