@@ -454,7 +454,6 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ApplyFailureTest, ::testing::ValuesIn(applyFailu
 struct NativeFailure {
   std::string member;
   std::function<Ref<PointElementReferenceProxy>(Scene&)> make;
-  bool handOverTakesData;  // the failure is inside the hand-over, which took the data over
 };
 
 void PrintTo(const NativeFailure& f, std::ostream* os) {
