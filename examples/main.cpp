@@ -1,26 +1,33 @@
 // A short tour of the proxy layer: an application with one document, levels, grids and a
 // reference plane made and read through their proxies, a leader added and edited, a native
-// failure arriving as an exception proxy, the two ways an owned native object is released, and an
-// element moved and copied, with a connector's shape and sizes.
-// Each section prints what it shows.
+// failure arriving as an exception proxy, the two ways an owned native object is released, an
+// element moved and copied with a connector's shape and sizes, and curve elements and a reference
+// point placed on a plane. Each section prints what it shows.
 
 #include <basekitapi/ElementIdProxy.h>
+#include <basekitapi/UVProxy.h>
 #include <clr/GC.h>
 #include <clr/List.h>
 #include <clr/String.h>
 #include <clr/Type.h>
 #include <corebrixdb/Connectors.h>
+#include <corebrixdb/CurveElements.h>
 #include <corebrixdb/Datums.h>
+#include <corebrixdb/ReferencePoints.h>
 #include <corebrixdb/Views.h>
 #include <foundation/ExceptionProxy.h>
 #include <geomkit/Geometry.h>
+#include <geomkitapi/LineProxy.h>
+#include <geomkitapi/ReferenceProxy.h>
 #include <zarpodb/ADocument.h>
 #include <zarpodb/FaultInjection.h>
 #include <zarpodb/ZarpoApplication.h>
 
 #include "Source/APILocationPointImpl.h"
 #include "Source/APILocationPointProxy.h"
+#include "Source/APIReferencePointProxy.h"
 #include "gensrc/elements/APIConnectorElemProxy.h"
+#include "gensrc/elements/APICurveElemProxy.h"
 #include "gensrc/elements/APIDatumPlaneProxy.h"
 #include "gensrc/elements/APIElementTransformUtilsProxy.h"
 #include "gensrc/elements/APIGridProxy.h"
@@ -28,11 +35,9 @@
 #include "gensrc/elements/APILevelProxy.h"
 #include "gensrc/elements/APIReferencePlaneProxy.h"
 #include "inc/APIADocumentProxyTypeConverter.h"
+#include "inc/APICurveElemProxyTypeConverter.h"
 #include "inc/APIDBViewProxyTypeConverter.h"
 #include "runtime/ConverterKinds.h"
-
-#include <geomkitapi/LineProxy.h>
-#include <geomkitapi/ReferenceProxy.h>
 
 #include <cxxabi.h>
 
@@ -234,6 +239,33 @@ void movingAndConnectors(Tour& t) {
             << "\n";
 }
 
+void curvesAndPoints(Tour& t) {
+  heading("Curve elements and a reference point");
+  // One native class for every curve element; each crossing picks the proxy class it belongs to.
+  CurveElem* line = t.doc->create<CurveElem>(CurveElementType::ModelCurve,
+                                             std::make_unique<GLine>(XYZ(0, 0, 0), XYZ(8, 0, 0)));
+  CurveElem* arc = t.doc->create<CurveElem>(CurveElementType::DetailCurve,
+                                            std::make_unique<GArc>(XYZ(0, 0, 0), 3.0, 0.0, 1.5));
+  Ref<CurveElementProxy> lineProxy;
+  Ref<CurveElementProxy> arcProxy;
+  InternalAPITypeConverter::NativeToManaged(line, lineProxy);
+  InternalAPITypeConverter::NativeToManaged(arc, arcProxy);
+  std::cout << "  a model line comes back as " << className(typeid(*lineProxy)) << "\n";
+  std::cout << "  a detail arc comes back as " << className(typeid(*arcProxy)) << "\n";
+
+  // Placed on the ground level's plane, rotated by its x-vector.
+  ReferencePoint* point = t.doc->create<ReferencePoint>(XYZ(2, 1, 0));
+  Level* groundLevel = t.ground->getNativeObjectAsLevel();
+  auto planeReference = clr::gcnew<ReferenceProxy>(groundLevel->getPlaneReference().relinquish(), true);
+  std::cout << "  the level's plane is a valid plane reference: " << std::boolalpha
+            << PointOnPlaneProxy::IsValidPlaneReference(t.document, planeReference) << "\n";
+  auto onPlane = clr::gcnew<PointOnPlaneProxy>(planeReference, clr::gcnew<UVProxy>(2.0, 1.0),
+                                               clr::gcnew<UVProxy>(0.0, 1.0), 0.0);
+  const bool placed = onPlane->apply(t.doc, point);
+  std::cout << "  placed on the plane: " << placed << ", rotation " << std::fixed << std::setprecision(4)
+            << point->getRotationAngle() << " rad\n";
+}
+
 void finish(Tour& t) {
   heading("The end");
   std::unique_ptr<ZarpoApplication> app = std::move(t.app);
@@ -256,6 +288,7 @@ int main() {
     nativeFailure(tour);
     hospice(tour);
     movingAndConnectors(tour);
+    curvesAndPoints(tour);
     finish(tour);
   } catch (const ExceptionProxy& e) {
     std::cerr << "example: unexpected " << className(typeid(e)) << ": " << e.get_Message()->ToUtf8() << "\n";

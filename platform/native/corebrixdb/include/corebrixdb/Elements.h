@@ -242,6 +242,7 @@ class SketchEditScope : public EditScope {
 // A plane that elements are drawn on; one made on a level is associated with it.
 class SketchPlane : public Element, public LevelAssociationHolder {
   A_DECLARE_RUNTIME_CLASS(SketchPlane)
+  COREBRIX_LIVE_COUNT(SketchPlane)
  public:
   SketchPlane() = default;
   explicit SketchPlane(const Plane& plane) noexcept : m_plane(plane) {}
