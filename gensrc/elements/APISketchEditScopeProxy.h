@@ -2,8 +2,11 @@
 // An edit scope in which an element's sketch is edited; the edit-scope base holds the scope,
 // owning or borrowing it.
 
+#include <basekitapi/ElementIdProxy.h>
 #include <clr/Object.h>
+#include <clr/String.h>
 #include <corebrixdb/Elements.h>
+#include <dbapi/DocumentProxy.h>
 #include <dbapi/EditScopeProxy.h>
 
 #include "runtime/NativeInlines.h"
@@ -18,11 +21,23 @@ class SketchEditScopeProxy : public corebrix::DerivedProxy<SketchEditScopeProxy,
 
   SketchEditScopeProxy(SketchEditScope* object, bool owned) : DerivedProxy(object, owned) {}
   explicit SketchEditScopeProxy(SketchEditScope* object) : DerivedProxy(object) {}
+  // A new scope of the document, owned by this proxy.
+  SketchEditScopeProxy(const clr::Ref<DocumentProxy>& document, const clr::Ref<clr::String>& transactionName);
 
   // Null when the scope is of another class.
   SketchEditScope* getNativeObjectAsSketchEditScope() const {
     return corebrix::downcast<SketchEditScope*>(getNativeObjectAsEditScope());
   }
+
+  static void Start(const clr::Ref<SketchEditScopeProxy>& self, const clr::Ref<ElementIdProxy>& sketchId);
+  static void StartWithNewSketch(const clr::Ref<SketchEditScopeProxy>& self,
+                                 const clr::Ref<ElementIdProxy>& elementId);
+  static bool IsSketchEditingSupported(const clr::Ref<SketchEditScopeProxy>& self,
+                                       const clr::Ref<ElementIdProxy>& sketchId);
+  static bool IsElementWithoutSketch(const clr::Ref<SketchEditScopeProxy>& self,
+                                     const clr::Ref<ElementIdProxy>& elementId);
+  static bool IsSketchEditingSupportedForSketchBasedElement(const clr::Ref<SketchEditScopeProxy>& self,
+                                                            const clr::Ref<ElementIdProxy>& elemId);
 };
 
 clr::Ref<clr::Object> SketchEditScopeProxy_SketchEditScope_Creator(void* native, bool owned);
