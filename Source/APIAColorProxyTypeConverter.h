@@ -6,17 +6,22 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIAColorProxyTypeConverter {
   static constexpr std::string_view kName = "APIAColorProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 
   static void ManagedToNative(const clr::Ref<Quandrel::Zarpo::Proxy::DB::ColorProxy>& m, AColor* out,
                               const corebrix::ArgDescriptor* d) {
-    if (!corebrix::valueRule(corebrix::isNullManaged(m), d, kName, kSite)) return;
+    if (!corebrix::valueRule<APIAColorProxyTypeConverter>(corebrix::isNullManaged(m), d)) return;
     *out = m->getAColor();
+  }
+  static void ManagedToNative(const clr::Ref<Quandrel::Zarpo::Proxy::DB::ColorProxy>& m, AColor* out,
+                              const corebrix::ManagedDescriptor& p) {
+    corebrix::withDescriptor(p, [&](const corebrix::ArgDescriptor* d) { ManagedToNative(m, out, d); });
   }
   static void NativeToManaged(const AColor& n, clr::Ref<Quandrel::Zarpo::Proxy::DB::ColorProxy>& out) {
     out = clr::gcnew<Quandrel::Zarpo::Proxy::DB::ColorProxy>(n);

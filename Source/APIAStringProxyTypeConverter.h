@@ -9,19 +9,24 @@
 #include "runtime/ConverterKinds.h"
 #include "runtime/NativeInlines.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIAStringProxyTypeConverter {
   static constexpr std::string_view kName = "APIAStringProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 
   // A null string leaves the caller's string as it made it (empty) unless the descriptor
   // rejects null.
   static void ManagedToNative(const clr::Ref<clr::String>& m, AString* out,
                               const corebrix::ArgDescriptor* d) {
-    if (!corebrix::valueRule(m == clr::Ref<clr::String>(), d, kName, kSite)) return;
+    if (!corebrix::valueRule<APIAStringProxyTypeConverter>(m == clr::Ref<clr::String>(), d)) return;
     *out = corebrix::toAString(m);
+  }
+  static void ManagedToNative(const clr::Ref<clr::String>& m, AString* out,
+                              const corebrix::ManagedDescriptor& p) {
+    corebrix::withDescriptor(p, [&](const corebrix::ArgDescriptor* d) { ManagedToNative(m, out, d); });
   }
 
   static void NativeToManaged(const AString& n, clr::Ref<clr::String>& out) {

@@ -10,13 +10,11 @@
 #include "runtime/ConverterKinds.h"
 
 #include <cstdint>
-#include <source_location>
 #include <string>
 #include <string_view>
 
 struct APIATimeProxyTypeConverter {
   static constexpr std::string_view kName = "APIATimeProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 
   static void ManagedToNative(const clr::DateTime& m, ATime* out, const corebrix::ArgDescriptor* /*unused*/) {
     if (m.get_Kind() == clr::DateTimeKind::Unspecified) [[unlikely]]
@@ -29,6 +27,9 @@ struct APIATimeProxyTypeConverter {
              corebrix::ConverterSite{__FILE__, __LINE__});
     // Integer division: the fraction of a second is dropped.
     *out = ATime(delta / clr::DateTime::TicksPerSecond);
+  }
+  static void ManagedToNative(const clr::DateTime& m, ATime* out, const corebrix::ManagedDescriptor& p) {
+    corebrix::withDescriptor(p, [&](const corebrix::ArgDescriptor* d) { ManagedToNative(m, out, d); });
   }
 
  private:

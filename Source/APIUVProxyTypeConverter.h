@@ -6,18 +6,23 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIUVProxyTypeConverter {
   static constexpr std::string_view kName = "APIUVProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 
   static void ManagedToNative(const clr::Ref<Quandrel::Zarpo::Proxy::DB::UVProxy>& m, UV* out,
                               const corebrix::ArgDescriptor* d) {
     using Quandrel::Zarpo::Proxy::DB::UVProxy;
-    if (!corebrix::valueRule(corebrix::isNullManaged(m), d, kName, kSite)) return;
+    if (!corebrix::valueRule<APIUVProxyTypeConverter>(corebrix::isNullManaged(m), d)) return;
     *out = UV(UVProxy::get_U(m), UVProxy::get_V(m));
+  }
+  static void ManagedToNative(const clr::Ref<Quandrel::Zarpo::Proxy::DB::UVProxy>& m, UV* out,
+                              const corebrix::ManagedDescriptor& p) {
+    corebrix::withDescriptor(p, [&](const corebrix::ArgDescriptor* d) { ManagedToNative(m, out, d); });
   }
 };
 

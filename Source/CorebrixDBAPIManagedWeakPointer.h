@@ -12,8 +12,9 @@
 // GC::KeepAlive(this), so the finalizer cannot release the link while one of them is reading.
 
 #include <clr/GC.h>
-#include <clr/IDisposable.h>
+#include <foundation/DisposableObject.h>
 
+#include "runtime/DisposeChain.h"
 #include "runtime/WeakPointer.h"
 
 #include <utility>
@@ -26,7 +27,7 @@ void validateManagedInstance(const void* p);
 void validateNativeInstance(const void* p);
 
 template <class T>
-class CorebrixDBAPIManagedWeakPointer : public clr::IDisposable {
+class CorebrixDBAPIManagedWeakPointer : public Proxy::DisposableObject {
  public:
   // A failure while making the link frees its block; no managed object results.
   explicit CorebrixDBAPIManagedWeakPointer(T* p) : m_weakPtr(new WeakPointer<T>(p)) {}
@@ -48,26 +49,15 @@ class CorebrixDBAPIManagedWeakPointer : public clr::IDisposable {
     return p;
   }
 
-  void Dispose() final {
-    Dispose(true);
-    clr::GC::SuppressFinalize(this);
-    clr::GC::KeepAlive(this);
-  }
-  void Finalize() override { Dispose(false); }
+  using DisposableObject::Dispose;
 
  protected:
-  virtual void Dispose(bool disposing) {
+  void Dispose(bool disposing) override {
     if (disposing) {
       deleteWeakPointer();
       return;
     }
-    try {
-      deleteWeakPointer();
-    } catch (...) {
-      clr::Object::Finalize();
-      throw;
-    }
-    clr::Object::Finalize();
+    corebrix::disposeChain([this] { deleteWeakPointer(); }, [this] { clr::Object::Finalize(); });
   }
 
  private:

@@ -1,11 +1,11 @@
 // The call frame's cost on the hot path: a value-returning instance member (null-receiver check,
-// protected region, downcast to the native class, the native call, keep-alive) against the same
-// native call made directly through a pointer the optimiser cannot see through. The member is
-// measured twice: expanded where it is called (the frame's own cost around the native call) and
-// called through a pointer, as an exported member is called across a library boundary. The run
-// ends with both ratios.
+// protected region, downcast to the native class, the native call) against the same native call
+// made directly through a pointer the optimiser cannot see through. The member is measured twice:
+// expanded where it is called (the frame's own cost around the native call) and called through a
+// pointer, as an exported member is called across a library boundary. The run ends with both
+// ratios.
 
-#include "runtime/CallFrame.h"
+#include "runtime/Member.h"
 #include "runtime/NativeInlines.h"
 
 #include <basekit/AObject.h>
@@ -19,6 +19,8 @@
 #include <vector>
 
 namespace {
+
+using namespace corebrix::member;
 
 class BenchLevel : public AObject {
   A_DECLARE_RUNTIME_CLASS(BenchLevel)
@@ -44,12 +46,8 @@ class LevelProxy : public clr::Object {
   BenchLevel* getNativeObjectAsLevel() const noexcept { return corebrix::downcast<BenchLevel*>(m_pElement); }
 
   static double get_Elevation(const clr::Ref<LevelProxy>& self) {
-    auto frame = corebrix::enter<kLevelProxy, "Elevation::get">(self);
-    return frame.run([&](LevelProxy& proxy) {
-      const double elevation = proxy.getNativeObjectAsLevel()->getElevation();
-      frame.keepAlive(self);
-      return elevation;
-    });
+    auto frame = enter<kLevelProxy, "Elevation::get">(self);
+    return frame.run([&](LevelProxy& proxy) { return proxy.getNativeObjectAsLevel()->getElevation(); });
   }
 
  private:

@@ -6,7 +6,6 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIADocumentProxyTypeConverter
@@ -15,7 +14,9 @@ struct APIADocumentProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::DocumentProxy::getNativeObjectAsADocument>,
       corebrix::BorrowedThroughMap<ADocument, Quandrel::Zarpo::Proxy::DB::DocumentProxy> {
   static constexpr std::string_view kName = "APIADocumentProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -6,7 +6,6 @@
 #include "gensrc/bridges/APIAnalyticalAutomationClientManagerProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIAnalyticalAutomationClientManagerProxyTypeConverter
@@ -14,7 +13,6 @@ struct APIAnalyticalAutomationClientManagerProxyTypeConverter
           AnalyticalAutomationClientManager,
           Quandrel::Zarpo::Proxy::DB::Structure::AnalyticalAutomationClientManagerProxy> {
   static constexpr std::string_view kName = "APIAnalyticalAutomationClientManagerProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -7,7 +7,6 @@
 #include "gensrc/analysis/APIAnalyticalToPhysicalAssociationManagerProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIAnalyticalToPhysicalAssociationManagerProxyTypeConverter
@@ -15,7 +14,6 @@ struct APIAnalyticalToPhysicalAssociationManagerProxyTypeConverter
           AnalyticalToPhysicalAssociationManager,
           Quandrel::Zarpo::Proxy::DB::Structure::AnalyticalToPhysicalAssociationManagerProxy> {
   static constexpr std::string_view kName = "APIAnalyticalToPhysicalAssociationManagerProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -7,13 +7,11 @@
 #include "gensrc/annotation/APIAngularDimProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIAngularDimProxyTypeConverter
     : corebrix::BorrowedThroughMap<AngularDim, Quandrel::Zarpo::Proxy::DB::AngularDimensionProxy> {
   static constexpr std::string_view kName = "APIAngularDimProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -6,14 +6,12 @@
 #include "gensrc/annotation/APIAngularDimensionGeometryOptionsProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIAngularDimensionGeometryOptionsProxyTypeConverter
     : corebrix::OwnedThroughMap<AngularDimensionGeometryOptions,
                                 Quandrel::Zarpo::Proxy::DB::AngularDimensionGeometryOptionsProxy> {
   static constexpr std::string_view kName = "APIAngularDimensionGeometryOptionsProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -7,13 +7,11 @@
 #include "gensrc/annotation/APIArcLengthDimProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIArcLengthDimProxyTypeConverter
     : corebrix::BorrowedThroughMap<ArcLengthDim, Quandrel::Zarpo::Proxy::DB::ArcLengthDimensionProxy> {
   static constexpr std::string_view kName = "APIArcLengthDimProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -6,14 +6,12 @@
 #include "gensrc/annotation/APIArcLengthDimensionGeometryOptionsProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIArcLengthDimensionGeometryOptionsProxyTypeConverter
     : corebrix::OwnedThroughMap<ArcLengthDimensionGeometryOptions,
                                 Quandrel::Zarpo::Proxy::DB::ArcLengthDimensionGeometryOptionsProxy> {
   static constexpr std::string_view kName = "APIArcLengthDimensionGeometryOptionsProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -6,14 +6,12 @@
 #include "gensrc/elements/APIAreaBasedLoadBoundaryLineDataAccessorProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIAreaBasedLoadBoundaryLineDataAccessorProxyTypeConverter
     : corebrix::OwnedDirect<AreaBasedLoadBoundaryLineDataAccessor,
                             Quandrel::Zarpo::Proxy::DB::Electrical::AreaBasedLoadBoundaryLineDataProxy> {
   static constexpr std::string_view kName = "APIAreaBasedLoadBoundaryLineDataAccessorProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

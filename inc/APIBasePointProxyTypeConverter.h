@@ -7,13 +7,11 @@
 #include "gensrc/site/APIBasePointProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIBasePointProxyTypeConverter
     : corebrix::BorrowedThroughMap<BasePoint, Quandrel::Zarpo::Proxy::DB::BasePointProxy> {
   static constexpr std::string_view kName = "APIBasePointProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -8,7 +8,6 @@
 #include "gensrc/lighting/APIBasicLossFactorProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIBasicLossFactorProxyTypeConverter
@@ -17,7 +16,9 @@ struct APIBasicLossFactorProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::Lighting::LossFactorProxy, LossFactor,
           &Quandrel::Zarpo::Proxy::DB::Lighting::LossFactorProxy::getNativeObjectAsLossFactor> {
   static constexpr std::string_view kName = "APIBasicLossFactorProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

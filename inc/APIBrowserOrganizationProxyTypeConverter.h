@@ -7,14 +7,12 @@
 #include "gensrc/views/APIBrowserOrganizationProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIBrowserOrganizationProxyTypeConverter
     : corebrix::BorrowedThroughMap<BrowserOrganization,
                                    Quandrel::Zarpo::Proxy::DB::BrowserOrganizationProxy> {
   static constexpr std::string_view kName = "APIBrowserOrganizationProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -7,14 +7,12 @@
 #include "gensrc/analysis/APIBuildingOperatingYearScheduleProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIBuildingOperatingYearScheduleProxyTypeConverter
     : corebrix::BorrowedThroughMap<BuildingOperatingYearSchedule,
                                    Quandrel::Zarpo::Proxy::DB::Analysis::BuildingOperatingYearScheduleProxy> {
   static constexpr std::string_view kName = "APIBuildingOperatingYearScheduleProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

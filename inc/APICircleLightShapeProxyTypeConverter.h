@@ -8,7 +8,6 @@
 #include "gensrc/lighting/APICircleLightShapeProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APICircleLightShapeProxyTypeConverter
@@ -17,7 +16,9 @@ struct APICircleLightShapeProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::Lighting::LightShapeProxy, LightShape,
           &Quandrel::Zarpo::Proxy::DB::Lighting::LightShapeProxy::getNativeObjectAsLightShape> {
   static constexpr std::string_view kName = "APICircleLightShapeProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -7,13 +7,11 @@
 #include "gensrc/annotation/APIColorFillLegendProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIColorFillLegendProxyTypeConverter
     : corebrix::BorrowedThroughMap<ColorFillLegend, Quandrel::Zarpo::Proxy::DB::ColorFillLegendProxy> {
   static constexpr std::string_view kName = "APIColorFillLegendProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

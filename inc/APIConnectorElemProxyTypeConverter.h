@@ -7,7 +7,6 @@
 #include "gensrc/elements/APIConnectorElemProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIConnectorElemProxyTypeConverter
@@ -17,7 +16,9 @@ struct APIConnectorElemProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::ConnectorElementProxy::getNativeObjectAsConnectorElem>,
       corebrix::BorrowedThroughMap<ConnectorElem, Quandrel::Zarpo::Proxy::DB::ConnectorElementProxy> {
   static constexpr std::string_view kName = "APIConnectorElemProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

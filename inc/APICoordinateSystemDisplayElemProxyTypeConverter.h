@@ -7,14 +7,12 @@
 #include "gensrc/site/APICoordinateSystemDisplayElemProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APICoordinateSystemDisplayElemProxyTypeConverter
     : corebrix::BorrowedThroughMap<CoordinateSystemDisplayElem,
                                    Quandrel::Zarpo::Proxy::DB::InternalOriginProxy> {
   static constexpr std::string_view kName = "APICoordinateSystemDisplayElemProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

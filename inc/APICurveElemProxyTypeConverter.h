@@ -7,7 +7,6 @@
 #include "gensrc/elements/APICurveElemProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APICurveElemProxyTypeConverter
@@ -16,7 +15,9 @@ struct APICurveElemProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::CurveElementProxy::getNativeObjectAsCurveElem>,
       corebrix::BorrowedThroughMap<CurveElem, Quandrel::Zarpo::Proxy::DB::CurveElementProxy> {
   static constexpr std::string_view kName = "APICurveElemProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -7,7 +7,6 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APICurveLoopProxyTypeConverter
@@ -16,7 +15,9 @@ struct APICurveLoopProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::CurveLoopProxy::getNativeObjectAsCurveLoop>,
       corebrix::OwnedThroughMap<CurveLoop, Quandrel::Zarpo::Proxy::DB::CurveLoopProxy> {
   static constexpr std::string_view kName = "APICurveLoopProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -6,13 +6,11 @@
 #include "gensrc/schedules/APICustomFieldDataProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APICustomFieldDataProxyTypeConverter
     : corebrix::OwnedDirect<CustomFieldData, Quandrel::Zarpo::Proxy::DB::CustomFieldDataProxy> {
   static constexpr std::string_view kName = "APICustomFieldDataProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

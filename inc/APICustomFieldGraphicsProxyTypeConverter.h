@@ -7,7 +7,6 @@
 #include "gensrc/schedules/APICustomFieldGraphicsProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APICustomFieldGraphicsProxyTypeConverter
@@ -17,7 +16,9 @@ struct APICustomFieldGraphicsProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::CustomFieldGraphicsProxy::getNativeObjectAsCustomFieldGraphics>,
       corebrix::Copied<CustomFieldGraphics, Quandrel::Zarpo::Proxy::DB::CustomFieldGraphicsProxy> {
   static constexpr std::string_view kName = "APICustomFieldGraphicsProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

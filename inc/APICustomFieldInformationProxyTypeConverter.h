@@ -7,7 +7,6 @@
 #include "gensrc/schedules/APICustomFieldInformationProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APICustomFieldInformationProxyTypeConverter
@@ -17,7 +16,9 @@ struct APICustomFieldInformationProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::CustomFieldInformationProxy::getNativeObjectAsCustomFieldInformation>,
       corebrix::Copied<CustomFieldInformation, Quandrel::Zarpo::Proxy::DB::CustomFieldInformationProxy> {
   static constexpr std::string_view kName = "APICustomFieldInformationProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

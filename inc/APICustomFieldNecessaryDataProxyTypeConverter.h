@@ -7,7 +7,6 @@
 #include "gensrc/schedules/APICustomFieldNecessaryDataProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APICustomFieldNecessaryDataProxyTypeConverter
@@ -17,7 +16,9 @@ struct APICustomFieldNecessaryDataProxyTypeConverter
                                  getNativeObjectAsCustomFieldNecessaryData>,
       corebrix::Copied<CustomFieldNecessaryData, Quandrel::Zarpo::Proxy::DB::CustomFieldNecessaryDataProxy> {
   static constexpr std::string_view kName = "APICustomFieldNecessaryDataProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -7,7 +7,6 @@
 #include "gensrc/schedules/APICustomFieldOneRowDataProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APICustomFieldOneRowDataProxyTypeConverter
@@ -16,7 +15,9 @@ struct APICustomFieldOneRowDataProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::CustomFieldOneRowDataProxy,
           &Quandrel::Zarpo::Proxy::DB::CustomFieldOneRowDataProxy::getNativeObjectAsCustomFieldOneRowData> {
   static constexpr std::string_view kName = "APICustomFieldOneRowDataProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 
   // The owner keeps its object.
   static void NativeToManaged(const Owner<CustomFieldOneRowData>& owner,

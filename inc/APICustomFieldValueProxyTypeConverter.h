@@ -7,7 +7,6 @@
 #include "gensrc/schedules/APICustomFieldValueProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APICustomFieldValueProxyTypeConverter
@@ -17,7 +16,9 @@ struct APICustomFieldValueProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::CustomFieldValueProxy::getNativeObjectAsCustomFieldValue>,
       corebrix::Copied<CustomFieldValue, Quandrel::Zarpo::Proxy::DB::CustomFieldValueProxy> {
   static constexpr std::string_view kName = "APICustomFieldValueProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

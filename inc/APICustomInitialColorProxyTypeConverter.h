@@ -8,7 +8,6 @@
 #include "gensrc/lighting/APICustomInitialColorProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APICustomInitialColorProxyTypeConverter
@@ -17,7 +16,9 @@ struct APICustomInitialColorProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::Lighting::InitialColorProxy, InitialColor,
           &Quandrel::Zarpo::Proxy::DB::Lighting::InitialColorProxy::getNativeObjectAsInitialColor> {
   static constexpr std::string_view kName = "APICustomInitialColorProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

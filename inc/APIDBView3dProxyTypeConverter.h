@@ -7,13 +7,11 @@
 #include "gensrc/views/APIDBView3dProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIDBView3dProxyTypeConverter
     : corebrix::BorrowedThroughMap<DBView3d, Quandrel::Zarpo::Proxy::DB::View3DProxy> {
   static constexpr std::string_view kName = "APIDBView3dProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -7,13 +7,11 @@
 #include "gensrc/views/APIDBViewAnonDraftingProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIDBViewAnonDraftingProxyTypeConverter
     : corebrix::BorrowedThroughMap<DBViewAnonDrafting, Quandrel::Zarpo::Proxy::DB::ViewDraftingProxy> {
   static constexpr std::string_view kName = "APIDBViewAnonDraftingProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -7,13 +7,11 @@
 #include "gensrc/views/APIDBViewDraftingProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIDBViewDraftingProxyTypeConverter
     : corebrix::BorrowedThroughMap<DBViewDrafting, Quandrel::Zarpo::Proxy::DB::ViewSheetProxy> {
   static constexpr std::string_view kName = "APIDBViewDraftingProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -7,13 +7,11 @@
 #include "gensrc/views/APIDBViewPlanProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIDBViewPlanProxyTypeConverter
     : corebrix::BorrowedThroughMap<DBViewPlan, Quandrel::Zarpo::Proxy::DB::ViewPlanProxy> {
   static constexpr std::string_view kName = "APIDBViewPlanProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

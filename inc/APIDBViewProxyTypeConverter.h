@@ -7,7 +7,6 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIDBViewProxyTypeConverter
@@ -15,7 +14,9 @@ struct APIDBViewProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::ViewProxy::getNativeObjectAsDBView>,
       corebrix::BorrowedThroughMap<DBView, Quandrel::Zarpo::Proxy::DB::ViewProxy> {
   static constexpr std::string_view kName = "APIDBViewProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -7,13 +7,11 @@
 #include "gensrc/site/APIDBViewRenderingProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIDBViewRenderingProxyTypeConverter
     : corebrix::BorrowedThroughMap<DBViewRendering, Quandrel::Zarpo::Proxy::DB::ImageViewProxy> {
   static constexpr std::string_view kName = "APIDBViewRenderingProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -7,13 +7,11 @@
 #include "gensrc/schedules/APIDBViewScheduleProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIDBViewScheduleProxyTypeConverter
     : corebrix::BorrowedThroughMap<DBViewSchedule, Quandrel::Zarpo::Proxy::DB::ViewScheduleProxy> {
   static constexpr std::string_view kName = "APIDBViewScheduleProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -7,13 +7,11 @@
 #include "gensrc/views/APIDBViewSectionProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIDBViewSectionProxyTypeConverter
     : corebrix::BorrowedThroughMap<DBViewSection, Quandrel::Zarpo::Proxy::DB::ViewSectionProxy> {
   static constexpr std::string_view kName = "APIDBViewSectionProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -6,7 +6,6 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIDGNImportOptionsProxyTypeConverter
@@ -15,7 +14,9 @@ struct APIDGNImportOptionsProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::DGNImportOptionsProxy,
           &Quandrel::Zarpo::Proxy::DB::DGNImportOptionsProxy::getNativeObjectAsDGNImportOptions> {
   static constexpr std::string_view kName = "APIDGNImportOptionsProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -6,7 +6,6 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIDWGImportOptionsProxyTypeConverter
@@ -15,7 +14,9 @@ struct APIDWGImportOptionsProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::DWGImportOptionsProxy,
           &Quandrel::Zarpo::Proxy::DB::DWGImportOptionsProxy::getNativeObjectAsDWGImportOptions> {
   static constexpr std::string_view kName = "APIDWGImportOptionsProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

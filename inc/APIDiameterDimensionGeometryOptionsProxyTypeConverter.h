@@ -6,14 +6,12 @@
 #include "gensrc/annotation/APIDiameterDimensionGeometryOptionsProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIDiameterDimensionGeometryOptionsProxyTypeConverter
     : corebrix::OwnedThroughMap<DiameterDimensionGeometryOptions,
                                 Quandrel::Zarpo::Proxy::DB::DiameterDimensionGeometryOptionsProxy> {
   static constexpr std::string_view kName = "APIDiameterDimensionGeometryOptionsProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -6,7 +6,6 @@
 #include "gensrc/annotation/APIDimensionEqualityLabelFormattingProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIDimensionEqualityLabelFormattingProxyTypeConverter
@@ -26,7 +25,9 @@ struct APIDimensionEqualityLabelFormattingProxyTypeConverter
     NativeToManaged(static_cast<const DimensionEqualityLabelFormatting*>(p), out);
   }
   static constexpr std::string_view kName = "APIDimensionEqualityLabelFormattingProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

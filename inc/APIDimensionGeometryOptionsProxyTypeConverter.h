@@ -7,7 +7,6 @@
 #include "gensrc/annotation/APIDimensionGeometryOptionsProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIDimensionGeometryOptionsProxyTypeConverter
@@ -16,7 +15,9 @@ struct APIDimensionGeometryOptionsProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::DimensionGeometryOptionsProxy::
                                  getNativeObjectAsDimensionGeometryOptions> {
   static constexpr std::string_view kName = "APIDimensionGeometryOptionsProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

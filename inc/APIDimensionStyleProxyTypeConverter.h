@@ -6,7 +6,6 @@
 #include "gensrc/annotation/APIDimensionStyleProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIDimensionStyleProxyTypeConverter
@@ -14,7 +13,9 @@ struct APIDimensionStyleProxyTypeConverter
           APIDimensionStyleProxyTypeConverter, DimensionStyle, Quandrel::Zarpo::Proxy::DB::DimensionTypeProxy,
           &Quandrel::Zarpo::Proxy::DB::DimensionTypeProxy::getNativeObjectAsDimensionStyle> {
   static constexpr std::string_view kName = "APIDimensionStyleProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -7,7 +7,6 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIElementProxyTypeConverter
@@ -15,7 +14,9 @@ struct APIElementProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::ElementProxy::getNativeObjectAsElement>,
       corebrix::BorrowedThroughMap<Element, Quandrel::Zarpo::Proxy::DB::ElementProxy> {
   static constexpr std::string_view kName = "APIElementProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -2,54 +2,31 @@
 // Command ids cross through their GUID. Every caller of this converter gives a descriptor, so a
 // null id met without one is an internal error rather than a value to leave alone.
 
-#include <basekit/Values.h>
 #include <corebrixdb/Bridges.h>
-#include <foundation/ExceptionProxy.h>
-#include <foundation/FunctionIdProxy.h>
 
 #include "gensrc/bridges/APIExternalDataManagerCommandIdProxy.h"
 #include "inc/APIGUIDvalueProxyTypeConverter.h"
 #include "runtime/ConverterKinds.h"
 
-#include <cstdint>
-#include <source_location>
-#include <string>
 #include <string_view>
 
-struct APIExternalDataManagerCommandIdProxyTypeConverter {
+struct APIExternalDataManagerCommandIdProxyTypeConverter
+    : corebrix::GuidIdToNative<APIExternalDataManagerCommandIdProxyTypeConverter,
+                               ExternalDataManagerCommandId,
+                               Quandrel::Zarpo::Proxy::UI::ExternalDataManagerCommandIdProxy>,
+      corebrix::GuidIdToManaged<ExternalDataManagerCommandId,
+                                Quandrel::Zarpo::Proxy::UI::ExternalDataManagerCommandIdProxy> {
   static constexpr std::string_view kName = "APIExternalDataManagerCommandIdProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
-
-  // The null test is the id proxy's own equality against null.
-  static void ManagedToNative(
-      const clr::Ref<Quandrel::Zarpo::Proxy::UI::ExternalDataManagerCommandIdProxy>& m,
-      ExternalDataManagerCommandId* out, const corebrix::ArgDescriptor* d) {
-    if (corebrix::isNullManaged(m)) [[unlikely]] {
-      if (!d) raiseWithoutDescriptor(corebrix::ConverterSite{__FILE__, __LINE__});
-      if (d->allowsNull()) return;
-      corebrix::rejectNull(*d, kName, kSite);
-    }
-    GUIDvalue value(GUIDnull);
-    APIGUIDvalueProxyTypeConverter::ManagedToNative(m->get_Guid(), &value, d);
-    *out = ExternalDataManagerCommandId(value.asGUID());
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
   }
-  static void NativeToManaged(const ExternalDataManagerCommandId& n,
-                              clr::Ref<Quandrel::Zarpo::Proxy::UI::ExternalDataManagerCommandIdProxy>& out) {
-    clr::Guid guid;
-    APIGUIDvalueProxyTypeConverter::NativeToManaged(GUIDvalue(n.getGUID()), guid);
-    out = clr::gcnew<Quandrel::Zarpo::Proxy::UI::ExternalDataManagerCommandIdProxy>(guid);
+  [[noreturn]] static void rejectWithoutDescriptor() {
+    throw corebrix::missingDescriptor(kName, kWithoutDescriptor, __FILE__, __LINE__);
   }
 
  private:
-  [[noreturn, gnu::cold, gnu::noinline]] static void raiseWithoutDescriptor(
-      const corebrix::ConverterSite& site) {
-    using namespace Quandrel::Zarpo::Proxy;
-    std::string function(kName);
-    function += "::ManagedToNative";
-    throw InternalExceptionProxy(FunctionIdProxy::Create(site.file_name(), static_cast<int32_t>(site.line()),
-                                                         std::string_view(function)),
-                                 clr::str("A null command id was converted without an argument descriptor."));
-  }
+  static constexpr std::string_view kWithoutDescriptor =
+      "A null command id was converted without an argument descriptor.";
 };
 
 template <>

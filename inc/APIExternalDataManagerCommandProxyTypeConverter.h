@@ -7,7 +7,6 @@
 #include "gensrc/bridges/APIExternalDataManagerCommandProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIExternalDataManagerCommandProxyTypeConverter
@@ -18,7 +17,9 @@ struct APIExternalDataManagerCommandProxyTypeConverter
       corebrix::Copied<ExternalDataManagerCommand,
                        Quandrel::Zarpo::Proxy::UI::ExternalDataManagerCommandProxy> {
   static constexpr std::string_view kName = "APIExternalDataManagerCommandProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 
   using corebrix::Copied<ExternalDataManagerCommand,
                          Quandrel::Zarpo::Proxy::UI::ExternalDataManagerCommandProxy>::NativeToManaged;

@@ -7,7 +7,6 @@
 #include "gensrc/bridges/APIExternalDataManagerDataItemProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIExternalDataManagerDataItemProxyTypeConverter
@@ -18,7 +17,9 @@ struct APIExternalDataManagerDataItemProxyTypeConverter
       corebrix::Copied<ExternalDataManagerDataItem,
                        Quandrel::Zarpo::Proxy::UI::ExternalDataManagerDataItemProxy> {
   static constexpr std::string_view kName = "APIExternalDataManagerDataItemProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

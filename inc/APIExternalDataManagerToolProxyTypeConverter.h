@@ -7,7 +7,6 @@
 #include "gensrc/bridges/APIExternalDataManagerToolProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIExternalDataManagerToolProxyTypeConverter
@@ -17,7 +16,9 @@ struct APIExternalDataManagerToolProxyTypeConverter
                                  getNativeObjectAsExternalDataManagerTool>,
       corebrix::Copied<ExternalDataManagerTool, Quandrel::Zarpo::Proxy::UI::ExternalDataManagerToolProxy> {
   static constexpr std::string_view kName = "APIExternalDataManagerToolProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -6,7 +6,6 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIExternalResourceReferenceProxyTypeConverter
@@ -15,7 +14,9 @@ struct APIExternalResourceReferenceProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::ExternalResourceReferenceProxy::
                                  getNativeObjectAsExternalResourceReference> {
   static constexpr std::string_view kName = "APIExternalResourceReferenceProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

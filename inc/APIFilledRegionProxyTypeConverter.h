@@ -7,13 +7,11 @@
 #include "gensrc/annotation/APIFilledRegionProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIFilledRegionProxyTypeConverter
     : corebrix::BorrowedThroughMap<FilledRegion, Quandrel::Zarpo::Proxy::DB::FilledRegionProxy> {
   static constexpr std::string_view kName = "APIFilledRegionProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -6,7 +6,6 @@
 #include "gensrc/views/APIFolderItemInfoProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIFolderItemInfoProxyTypeConverter
@@ -18,7 +17,6 @@ struct APIFolderItemInfoProxyTypeConverter
     NativeToManaged(static_cast<const FolderItemInfo*>(p), out);
   }
   static constexpr std::string_view kName = "APIFolderItemInfoProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

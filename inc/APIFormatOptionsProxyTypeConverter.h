@@ -7,7 +7,6 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIFormatOptionsProxyTypeConverter
@@ -16,7 +15,9 @@ struct APIFormatOptionsProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::FormatOptionsProxy::getNativeObjectAsFormatOptions>,
       corebrix::Copied<FormatOptions, Quandrel::Zarpo::Proxy::DB::FormatOptionsProxy> {
   static constexpr std::string_view kName = "APIFormatOptionsProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -8,7 +8,6 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIGArcProxyTypeConverter
@@ -22,7 +21,9 @@ struct APIGArcProxyTypeConverter
   using corebrix::RefConverter<APIGArcProxyTypeConverter, GArc, Quandrel::Zarpo::Proxy::DB::ArcProxy,
                                &Quandrel::Zarpo::Proxy::DB::ArcProxy::getNativeObjectAsGArc>::ManagedToNative;
   static constexpr std::string_view kName = "APIGArcProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

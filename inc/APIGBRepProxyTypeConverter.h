@@ -8,7 +8,6 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIGBRepProxyTypeConverter
@@ -16,7 +15,9 @@ struct APIGBRepProxyTypeConverter
                                   &Quandrel::Zarpo::Proxy::DB::SolidProxy::getNativeObjectAsConstGBRep>,
       corebrix::BorrowedThroughMap<GBRep, Quandrel::Zarpo::Proxy::DB::SolidProxy> {
   static constexpr std::string_view kName = "APIGBRepProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

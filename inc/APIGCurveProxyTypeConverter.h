@@ -9,7 +9,6 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIGCurveProxyTypeConverter
@@ -28,7 +27,9 @@ struct APIGCurveProxyTypeConverter
   using corebrix::BorrowedThroughMap<GCurve, Quandrel::Zarpo::Proxy::DB::CurveProxy>::NativeToManaged;
   using corebrix::OwnedThroughMap<GCurve, Quandrel::Zarpo::Proxy::DB::CurveProxy>::NativeToManaged;
   static constexpr std::string_view kName = "APIGCurveProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -8,14 +8,15 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIGEdgeProxyTypeConverter
     : corebrix::ConstRefConverter<APIGEdgeProxyTypeConverter, GEdge, Quandrel::Zarpo::Proxy::DB::EdgeProxy,
                                   &Quandrel::Zarpo::Proxy::DB::EdgeProxy::getNativeObjectAsConstGEdge> {
   static constexpr std::string_view kName = "APIGEdgeProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -8,7 +8,6 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIGLineProxyTypeConverter
@@ -23,7 +22,9 @@ struct APIGLineProxyTypeConverter
       APIGLineProxyTypeConverter, GLine, Quandrel::Zarpo::Proxy::DB::LineProxy,
       &Quandrel::Zarpo::Proxy::DB::LineProxy::getNativeObjectAsGLine>::ManagedToNative;
   static constexpr std::string_view kName = "APIGLineProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -9,7 +9,6 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIGNodeProxyTypeConverter
@@ -27,7 +26,9 @@ struct APIGNodeProxyTypeConverter
       APIGNodeProxyTypeConverter, GNode, Quandrel::Zarpo::Proxy::DB::GeometryObjectProxy,
       &Quandrel::Zarpo::Proxy::DB::GeometryObjectProxy::getNativeObjectAsGNode>::ManagedToNative;
   static constexpr std::string_view kName = "APIGNodeProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -6,7 +6,6 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIGRenderSettingsProxyTypeConverter
@@ -16,7 +15,9 @@ struct APIGRenderSettingsProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::RenderingSettingsProxy::getNativeObjectAsGRenderSettings>,
       corebrix::Cloned<GRenderSettings, Quandrel::Zarpo::Proxy::DB::RenderingSettingsProxy> {
   static constexpr std::string_view kName = "APIGRenderSettingsProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -10,12 +10,10 @@
 
 #include <array>
 #include <cstdint>
-#include <source_location>
 #include <string_view>
 
 struct APIGUIDvalueProxyTypeConverter {
   static constexpr std::string_view kName = "APIGUIDvalueProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 
   // Cannot fail; the descriptor is not read.
   static void ManagedToNative(const clr::Guid& m, GUIDvalue* out, const corebrix::ArgDescriptor* /*unused*/) {
@@ -26,6 +24,9 @@ struct APIGUIDvalueProxyTypeConverter {
     record.Data3 = static_cast<uint16_t>(b[6] | b[7] << 8);
     for (int i = 0; i < 8; ++i) record.Data4[i] = b[8 + i];
     *out = GUIDvalue(record);
+  }
+  static void ManagedToNative(const clr::Guid& m, GUIDvalue* out, const corebrix::ManagedDescriptor& p) {
+    corebrix::withDescriptor(p, [&](const corebrix::ArgDescriptor* d) { ManagedToNative(m, out, d); });
   }
   static void NativeToManaged(const GUIDvalue& n, clr::Guid& out) {
     const GUID& record = n.asGUID();

@@ -7,13 +7,11 @@
 #include "gensrc/site/APIGeoLocationProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIGeoLocationProxyTypeConverter
     : corebrix::BorrowedThroughMap<GeoLocation, Quandrel::Zarpo::Proxy::DB::ProjectLocationProxy> {
   static constexpr std::string_view kName = "APIGeoLocationProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -6,7 +6,6 @@
 #include "gensrc/site/APIGeoSiteProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIGeoSiteProxyTypeConverter
@@ -15,7 +14,9 @@ struct APIGeoSiteProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::SiteLocationProxy::getNativeObjectAsGeoSite>,
       corebrix::BorrowedThroughMap<GeoSite, Quandrel::Zarpo::Proxy::DB::SiteLocationProxy> {
   static constexpr std::string_view kName = "APIGeoSiteProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

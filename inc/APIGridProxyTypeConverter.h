@@ -7,7 +7,6 @@
 #include "gensrc/elements/APIGridProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIGridProxyTypeConverter
@@ -15,7 +14,9 @@ struct APIGridProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::GridProxy::getNativeObjectAsGrid>,
       corebrix::BorrowedThroughMap<Grid, Quandrel::Zarpo::Proxy::DB::GridProxy> {
   static constexpr std::string_view kName = "APIGridProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -7,14 +7,12 @@
 #include "gensrc/analysis/APIHVACLoadBuildingTypeElemProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIHVACLoadBuildingTypeElemProxyTypeConverter
     : corebrix::BorrowedThroughMap<HVACLoadBuildingTypeElem,
                                    Quandrel::Zarpo::Proxy::DB::Analysis::HVACLoadBuildingTypeProxy> {
   static constexpr std::string_view kName = "APIHVACLoadBuildingTypeElemProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

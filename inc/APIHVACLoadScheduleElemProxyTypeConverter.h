@@ -6,7 +6,6 @@
 #include "gensrc/analysis/APIHVACLoadScheduleElemProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIHVACLoadScheduleElemProxyTypeConverter
@@ -17,7 +16,9 @@ struct APIHVACLoadScheduleElemProxyTypeConverter
       corebrix::BorrowedThroughMap<HVACLoadScheduleElem,
                                    Quandrel::Zarpo::Proxy::DB::Analysis::BuildingOperatingDayScheduleProxy> {
   static constexpr std::string_view kName = "APIHVACLoadScheduleElemProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -7,14 +7,12 @@
 #include "gensrc/analysis/APIHVACLoadSpaceTypeElemProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIHVACLoadSpaceTypeElemProxyTypeConverter
     : corebrix::BorrowedThroughMap<HVACLoadSpaceTypeElem,
                                    Quandrel::Zarpo::Proxy::DB::Analysis::HVACLoadSpaceTypeProxy> {
   static constexpr std::string_view kName = "APIHVACLoadSpaceTypeElemProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -8,12 +8,10 @@
 #include "runtime/ConverterKinds.h"
 #include "runtime/HeaderConstants.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIHostOrLinkElementIdProxyTypeConverter {
   static constexpr std::string_view kName = "APIHostOrLinkElementIdProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 
   static void NativeToManaged(const HostOrLinkElementId& n,
                               clr::Ref<Quandrel::Zarpo::Proxy::DB::LinkElementIdProxy>& out) {

@@ -7,7 +7,6 @@
 #include "gensrc/bridges/APIIAnalyticalAutomationCallbackProxy.h"
 #include "runtime/InterfaceConverter.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIIAnalyticalAutomationCallbackProxyTypeConverter
@@ -19,7 +18,9 @@ struct APIIAnalyticalAutomationCallbackProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::Structure::IAnalyticalAutomationCallbackBase,
           Quandrel::Zarpo::Proxy::DB::Structure::IAnalyticalAutomationCallbackNativeWrapper> {
   static constexpr std::string_view kName = "APIIAnalyticalAutomationCallbackProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

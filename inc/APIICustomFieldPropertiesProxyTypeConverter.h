@@ -7,7 +7,6 @@
 #include "gensrc/bridges/APIICustomFieldPropertiesProxy.h"
 #include "runtime/InterfaceConverter.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIICustomFieldPropertiesProxyTypeConverter
@@ -17,7 +16,9 @@ struct APIICustomFieldPropertiesProxyTypeConverter
                                    Quandrel::Zarpo::Proxy::DB::ICustomFieldPropertiesBase,
                                    Quandrel::Zarpo::Proxy::DB::ICustomFieldPropertiesNativeWrapper> {
   static constexpr std::string_view kName = "APIICustomFieldPropertiesProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 
   using InterfaceToManaged::NativeToManaged;
   // The owner keeps the interface.

@@ -7,7 +7,6 @@
 #include "gensrc/bridges/APIIExternalDataManagerServerProxy.h"
 #include "runtime/InterfaceConverter.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIIExternalDataManagerServerProxyTypeConverter
@@ -15,7 +14,6 @@ struct APIIExternalDataManagerServerProxyTypeConverter
                                    Quandrel::Zarpo::Proxy::UI::IExternalDataManagerServerBase,
                                    Quandrel::Zarpo::Proxy::UI::IExternalDataManagerServerNativeWrapper> {
   static constexpr std::string_view kName = "APIIExternalDataManagerServerProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

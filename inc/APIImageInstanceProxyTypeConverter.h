@@ -7,13 +7,11 @@
 #include "gensrc/site/APIImageInstanceProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIImageInstanceProxyTypeConverter
     : corebrix::BorrowedThroughMap<ImageInstance, Quandrel::Zarpo::Proxy::DB::ImageInstanceProxy> {
   static constexpr std::string_view kName = "APIImageInstanceProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -6,7 +6,6 @@
 #include "gensrc/site/APIImagePlacementOptionsProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIImagePlacementOptionsProxyTypeConverter
@@ -15,7 +14,9 @@ struct APIImagePlacementOptionsProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::ImagePlacementOptionsProxy,
           &Quandrel::Zarpo::Proxy::DB::ImagePlacementOptionsProxy::getNativeObjectAsImagePlacementOptions> {
   static constexpr std::string_view kName = "APIImagePlacementOptionsProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

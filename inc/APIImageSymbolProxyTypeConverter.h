@@ -7,13 +7,11 @@
 #include "gensrc/site/APIImageSymbolProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIImageSymbolProxyTypeConverter
     : corebrix::BorrowedThroughMap<ImageSymbol, Quandrel::Zarpo::Proxy::DB::ImageTypeProxy> {
   static constexpr std::string_view kName = "APIImageSymbolProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

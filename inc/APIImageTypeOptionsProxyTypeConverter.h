@@ -6,7 +6,6 @@
 #include "gensrc/site/APIImageTypeOptionsProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIImageTypeOptionsProxyTypeConverter
@@ -15,7 +14,9 @@ struct APIImageTypeOptionsProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::ImageTypeOptionsProxy,
           &Quandrel::Zarpo::Proxy::DB::ImageTypeOptionsProxy::getNativeObjectAsImageTypeOptions> {
   static constexpr std::string_view kName = "APIImageTypeOptionsProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -7,13 +7,11 @@
 #include "gensrc/site/APIImportInstanceProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIImportInstanceProxyTypeConverter
     : corebrix::BorrowedThroughMap<ImportInstance, Quandrel::Zarpo::Proxy::DB::ImportInstanceProxy> {
   static constexpr std::string_view kName = "APIImportInstanceProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -6,7 +6,6 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIImportOptions3DMProxyTypeConverter
@@ -15,7 +14,9 @@ struct APIImportOptions3DMProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::ImportOptions3DMProxy,
           &Quandrel::Zarpo::Proxy::DB::ImportOptions3DMProxy::getNativeObjectAsImportOptions3DM> {
   static constexpr std::string_view kName = "APIImportOptions3DMProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

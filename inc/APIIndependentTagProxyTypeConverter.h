@@ -7,13 +7,11 @@
 #include "gensrc/annotation/APIIndependentTagProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIIndependentTagProxyTypeConverter
     : corebrix::BorrowedThroughMap<IndependentTag, Quandrel::Zarpo::Proxy::DB::IndependentTagProxy> {
   static constexpr std::string_view kName = "APIIndependentTagProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -7,7 +7,6 @@
 #include "gensrc/lighting/APIInitialColorProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIInitialColorProxyTypeConverter
@@ -17,7 +16,9 @@ struct APIInitialColorProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::Lighting::InitialColorProxy::getNativeObjectAsInitialColor>,
       corebrix::OwnedThroughMap<InitialColor, Quandrel::Zarpo::Proxy::DB::Lighting::InitialColorProxy> {
   static constexpr std::string_view kName = "APIInitialColorProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -8,7 +8,6 @@
 #include "gensrc/lighting/APIInitialIlluminanceIntensityProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIInitialIlluminanceIntensityProxyTypeConverter
@@ -17,7 +16,9 @@ struct APIInitialIlluminanceIntensityProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::Lighting::InitialIntensityProxy, InitialIntensity,
           &Quandrel::Zarpo::Proxy::DB::Lighting::InitialIntensityProxy::getNativeObjectAsInitialIntensity> {
   static constexpr std::string_view kName = "APIInitialIlluminanceIntensityProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

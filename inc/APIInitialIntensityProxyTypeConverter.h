@@ -7,7 +7,6 @@
 #include "gensrc/lighting/APIInitialIntensityProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIInitialIntensityProxyTypeConverter
@@ -18,7 +17,9 @@ struct APIInitialIntensityProxyTypeConverter
       corebrix::OwnedThroughMap<InitialIntensity,
                                 Quandrel::Zarpo::Proxy::DB::Lighting::InitialIntensityProxy> {
   static constexpr std::string_view kName = "APIInitialIntensityProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

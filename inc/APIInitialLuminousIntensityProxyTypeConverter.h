@@ -8,7 +8,6 @@
 #include "gensrc/lighting/APIInitialLuminousIntensityProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIInitialLuminousIntensityProxyTypeConverter
@@ -17,7 +16,9 @@ struct APIInitialLuminousIntensityProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::Lighting::InitialIntensityProxy, InitialIntensity,
           &Quandrel::Zarpo::Proxy::DB::Lighting::InitialIntensityProxy::getNativeObjectAsInitialIntensity> {
   static constexpr std::string_view kName = "APIInitialLuminousIntensityProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -7,7 +7,6 @@
 #include "gensrc/elements/APILeaderProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APILeaderProxyTypeConverter
@@ -15,7 +14,9 @@ struct APILeaderProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::LeaderProxy::getNativeObjectAsLeader>,
       corebrix::OwnedThroughMap<Leader, Quandrel::Zarpo::Proxy::DB::LeaderProxy> {
   static constexpr std::string_view kName = "APILeaderProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

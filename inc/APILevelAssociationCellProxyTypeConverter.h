@@ -6,14 +6,12 @@
 #include "gensrc/elements/APILevelAssociationCellProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APILevelAssociationCellProxyTypeConverter
     : corebrix::BorrowedThroughMap<LevelAssociationCell,
                                    Quandrel::Zarpo::Proxy::DB::LevelAssociationDataProxy> {
   static constexpr std::string_view kName = "APILevelAssociationCellProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -7,13 +7,11 @@
 #include "gensrc/elements/APILevelProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APILevelProxyTypeConverter
     : corebrix::BorrowedThroughMap<Level, Quandrel::Zarpo::Proxy::DB::LevelProxy> {
   static constexpr std::string_view kName = "APILevelProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -7,7 +7,6 @@
 #include "gensrc/lighting/APILightDistributionProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APILightDistributionProxyTypeConverter
@@ -18,7 +17,9 @@ struct APILightDistributionProxyTypeConverter
       corebrix::OwnedThroughMap<LightDistribution,
                                 Quandrel::Zarpo::Proxy::DB::Lighting::LightDistributionProxy> {
   static constexpr std::string_view kName = "APILightDistributionProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

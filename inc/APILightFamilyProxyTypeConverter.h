@@ -7,13 +7,11 @@
 #include "gensrc/lighting/APILightFamilyProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APILightFamilyProxyTypeConverter
     : corebrix::OwnedDirect<LightFamily, Quandrel::Zarpo::Proxy::DB::Lighting::LightFamilyProxy> {
   static constexpr std::string_view kName = "APILightFamilyProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

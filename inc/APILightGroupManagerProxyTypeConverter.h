@@ -7,13 +7,11 @@
 #include "gensrc/lighting/APILightGroupManagerProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APILightGroupManagerProxyTypeConverter
     : corebrix::OwnedDirect<LightGroupManager, Quandrel::Zarpo::Proxy::DB::Lighting::LightGroupManagerProxy> {
   static constexpr std::string_view kName = "APILightGroupManagerProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -7,13 +7,11 @@
 #include "gensrc/lighting/APILightGroupProxyProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APILightGroupProxyProxyTypeConverter
     : corebrix::OwnedDirect<::LightGroupProxy, Quandrel::Zarpo::Proxy::DB::Lighting::LightGroupProxy> {
   static constexpr std::string_view kName = "APILightGroupProxyProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -7,7 +7,6 @@
 #include "gensrc/lighting/APILightShapeProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APILightShapeProxyTypeConverter
@@ -16,7 +15,9 @@ struct APILightShapeProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::Lighting::LightShapeProxy::getNativeObjectAsLightShape>,
       corebrix::OwnedThroughMap<LightShape, Quandrel::Zarpo::Proxy::DB::Lighting::LightShapeProxy> {
   static constexpr std::string_view kName = "APILightShapeProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -7,13 +7,11 @@
 #include "gensrc/lighting/APILightTypeProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APILightTypeProxyTypeConverter
     : corebrix::OwnedDirect<LightType, Quandrel::Zarpo::Proxy::DB::Lighting::LightTypeProxy> {
   static constexpr std::string_view kName = "APILightTypeProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

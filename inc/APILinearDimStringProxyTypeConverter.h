@@ -7,13 +7,11 @@
 #include "gensrc/annotation/APILinearDimStringProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APILinearDimStringProxyTypeConverter
     : corebrix::BorrowedThroughMap<LinearDimString, Quandrel::Zarpo::Proxy::DB::LinearDimensionProxy> {
   static constexpr std::string_view kName = "APILinearDimStringProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

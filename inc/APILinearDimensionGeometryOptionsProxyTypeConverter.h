@@ -6,14 +6,12 @@
 #include "gensrc/annotation/APILinearDimensionGeometryOptionsProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APILinearDimensionGeometryOptionsProxyTypeConverter
     : corebrix::OwnedThroughMap<LinearDimensionGeometryOptions,
                                 Quandrel::Zarpo::Proxy::DB::LinearDimensionGeometryOptionsProxy> {
   static constexpr std::string_view kName = "APILinearDimensionGeometryOptionsProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

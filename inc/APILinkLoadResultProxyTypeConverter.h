@@ -7,13 +7,11 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APILinkLoadResultProxyTypeConverter
     : corebrix::OwnedDirect<LinkLoadResult, Quandrel::Zarpo::Proxy::DB::LinkLoadResultProxy, true> {
   static constexpr std::string_view kName = "APILinkLoadResultProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -7,7 +7,6 @@
 #include "gensrc/lighting/APILossFactorProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APILossFactorProxyTypeConverter
@@ -16,7 +15,9 @@ struct APILossFactorProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::Lighting::LossFactorProxy::getNativeObjectAsLossFactor>,
       corebrix::OwnedThroughMap<LossFactor, Quandrel::Zarpo::Proxy::DB::Lighting::LossFactorProxy> {
   static constexpr std::string_view kName = "APILossFactorProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

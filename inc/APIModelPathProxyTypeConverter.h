@@ -6,13 +6,11 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIModelPathProxyTypeConverter
     : corebrix::OwnedThroughMap<ModelPath, Quandrel::Zarpo::Proxy::DB::ModelPathProxy> {
   static constexpr std::string_view kName = "APIModelPathProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -6,7 +6,6 @@
 #include "gensrc/annotation/APIMultiReferenceAnnotationOptionsProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIMultiReferenceAnnotationOptionsProxyTypeConverter
@@ -18,7 +17,9 @@ struct APIMultiReferenceAnnotationOptionsProxyTypeConverter
       corebrix::Cloned<MultiReferenceAnnotationOptions,
                        Quandrel::Zarpo::Proxy::DB::MultiReferenceAnnotationOptionsProxy> {
   static constexpr std::string_view kName = "APIMultiReferenceAnnotationOptionsProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -7,14 +7,12 @@
 #include "gensrc/annotation/APIMultiReferenceAnnotationProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIMultiReferenceAnnotationProxyTypeConverter
     : corebrix::BorrowedThroughMap<MultiReferenceAnnotation,
                                    Quandrel::Zarpo::Proxy::DB::MultiReferenceAnnotationProxy> {
   static constexpr std::string_view kName = "APIMultiReferenceAnnotationProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

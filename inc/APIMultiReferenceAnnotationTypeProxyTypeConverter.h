@@ -6,7 +6,6 @@
 #include "gensrc/annotation/APIMultiReferenceAnnotationTypeProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIMultiReferenceAnnotationTypeProxyTypeConverter
@@ -17,7 +16,9 @@ struct APIMultiReferenceAnnotationTypeProxyTypeConverter
       corebrix::BorrowedThroughMap<MultiReferenceAnnotationType,
                                    Quandrel::Zarpo::Proxy::DB::MultiReferenceAnnotationTypeProxy> {
   static constexpr std::string_view kName = "APIMultiReferenceAnnotationTypeProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -6,7 +6,6 @@
 #include "gensrc/annotation/APIOrdinateDimSettingProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIOrdinateDimSettingProxyTypeConverter
@@ -16,7 +15,9 @@ struct APIOrdinateDimSettingProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::OrdinateDimensionSettingProxy::getNativeObjectAsOrdinateDimSetting>,
       corebrix::Cloned<OrdinateDimSetting, Quandrel::Zarpo::Proxy::DB::OrdinateDimensionSettingProxy> {
   static constexpr std::string_view kName = "APIOrdinateDimSettingProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -6,12 +6,10 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIOutlineProxyTypeConverter : corebrix::Copied<Outline, Quandrel::Zarpo::Proxy::DB::OutlineProxy> {
   static constexpr std::string_view kName = "APIOutlineProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -7,7 +7,6 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIPickProxyTypeConverter
@@ -23,7 +22,9 @@ struct APIPickProxyTypeConverter
       APIPickProxyTypeConverter, Pick, Quandrel::Zarpo::Proxy::DB::ReferenceProxy,
       &Quandrel::Zarpo::Proxy::DB::ReferenceProxy::getNativeObjectAsPick>::ManagedToNative;
   static constexpr std::string_view kName = "APIPickProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -7,7 +7,6 @@
 #include "gensrc/views/APIPlanViewRangeProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIPlanViewRangeProxyTypeConverter
@@ -16,7 +15,9 @@ struct APIPlanViewRangeProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::PlanViewRangeProxy::getNativeObjectAsPlanViewRange>,
       corebrix::Copied<PlanViewRange, Quandrel::Zarpo::Proxy::DB::PlanViewRangeProxy> {
   static constexpr std::string_view kName = "APIPlanViewRangeProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

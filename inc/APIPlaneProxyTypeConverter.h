@@ -7,7 +7,6 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIPlaneProxyTypeConverter
@@ -15,7 +14,9 @@ struct APIPlaneProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::PlaneProxy::getNativeObjectAsPlane>,
       corebrix::OwnedThroughMap<Plane, Quandrel::Zarpo::Proxy::DB::PlaneProxy> {
   static constexpr std::string_view kName = "APIPlaneProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

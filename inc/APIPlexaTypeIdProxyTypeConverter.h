@@ -6,7 +6,6 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIPlexaTypeIdProxyTypeConverter
@@ -20,7 +19,9 @@ struct APIPlexaTypeIdProxyTypeConverter
     NativeToManaged(static_cast<const PlexaTypeId*>(p), out);
   }
   static constexpr std::string_view kName = "APIPlexaTypeIdProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

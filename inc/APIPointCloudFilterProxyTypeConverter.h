@@ -6,7 +6,6 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIPointCloudFilterProxyTypeConverter
@@ -16,7 +15,9 @@ struct APIPointCloudFilterProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::PointCloudFilterProxy::getNativeObjectAsPointCloudFilter>,
       corebrix::BorrowedThroughMap<PointCloudFilter, Quandrel::Zarpo::Proxy::DB::PointCloudFilterProxy> {
   static constexpr std::string_view kName = "APIPointCloudFilterProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

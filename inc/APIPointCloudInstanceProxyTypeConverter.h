@@ -7,13 +7,11 @@
 #include "gensrc/site/APIPointCloudInstanceProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIPointCloudInstanceProxyTypeConverter
     : corebrix::BorrowedThroughMap<PointCloudInstance, Quandrel::Zarpo::Proxy::DB::PointCloudInstanceProxy> {
   static constexpr std::string_view kName = "APIPointCloudInstanceProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

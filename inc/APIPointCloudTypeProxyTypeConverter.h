@@ -7,13 +7,11 @@
 #include "gensrc/site/APIPointCloudTypeProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIPointCloudTypeProxyTypeConverter
     : corebrix::BorrowedThroughMap<PointCloudType, Quandrel::Zarpo::Proxy::DB::PointCloudTypeProxy> {
   static constexpr std::string_view kName = "APIPointCloudTypeProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

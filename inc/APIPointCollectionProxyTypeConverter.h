@@ -6,13 +6,11 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIPointCollectionProxyTypeConverter
     : corebrix::OwnedDirect<PointCollection, Quandrel::Zarpo::Proxy::DB::PointCollectionProxy> {
   static constexpr std::string_view kName = "APIPointCollectionProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -8,7 +8,6 @@
 #include "gensrc/lighting/APIPointLightShapeProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIPointLightShapeProxyTypeConverter
@@ -17,7 +16,9 @@ struct APIPointLightShapeProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::Lighting::LightShapeProxy, LightShape,
           &Quandrel::Zarpo::Proxy::DB::Lighting::LightShapeProxy::getNativeObjectAsLightShape> {
   static constexpr std::string_view kName = "APIPointLightShapeProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

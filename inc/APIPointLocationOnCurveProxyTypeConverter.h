@@ -6,7 +6,6 @@
 #include "gensrc/elements/APIPointLocationOnCurveProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIPointLocationOnCurveProxyTypeConverter
@@ -15,7 +14,9 @@ struct APIPointLocationOnCurveProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::PointLocationOnCurveProxy,
           &Quandrel::Zarpo::Proxy::DB::PointLocationOnCurveProxy::getNativeObjectAsPointLocationOnCurve> {
   static constexpr std::string_view kName = "APIPointLocationOnCurveProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -7,14 +7,12 @@
 #include "gensrc/views/APIProjectBrowserTabInfoProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIProjectBrowserTabInfoProxyTypeConverter
     : corebrix::BorrowedDirect<ProjectBrowserTabInfo,
                                Quandrel::Zarpo::Proxy::DB::ProjectBrowserTabInfoProxy> {
   static constexpr std::string_view kName = "APIProjectBrowserTabInfoProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -7,7 +7,6 @@
 #include "gensrc/site/APIProjectPositionProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIProjectPositionProxyTypeConverter
@@ -17,7 +16,9 @@ struct APIProjectPositionProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::ProjectPositionProxy::getNativeObjectAsProjectPosition>,
       corebrix::Copied<ProjectPosition, Quandrel::Zarpo::Proxy::DB::ProjectPositionProxy> {
   static constexpr std::string_view kName = "APIProjectPositionProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -7,13 +7,11 @@
 #include "gensrc/annotation/APIRadialDimProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIRadialDimProxyTypeConverter
     : corebrix::BorrowedThroughMap<RadialDim, Quandrel::Zarpo::Proxy::DB::RadialDimensionProxy> {
   static constexpr std::string_view kName = "APIRadialDimProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

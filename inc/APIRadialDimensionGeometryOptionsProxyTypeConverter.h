@@ -6,14 +6,12 @@
 #include "gensrc/annotation/APIRadialDimensionGeometryOptionsProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIRadialDimensionGeometryOptionsProxyTypeConverter
     : corebrix::OwnedThroughMap<RadialDimensionGeometryOptions,
                                 Quandrel::Zarpo::Proxy::DB::RadialDimensionGeometryOptionsProxy> {
   static constexpr std::string_view kName = "APIRadialDimensionGeometryOptionsProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -6,7 +6,6 @@
 #include "gensrc/elements/APIReferencePointProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIReferencePointProxyTypeConverter
@@ -15,7 +14,9 @@ struct APIReferencePointProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::ReferencePointProxy,
           &Quandrel::Zarpo::Proxy::DB::ReferencePointProxy::getNativeObjectAsReferencePoint> {
   static constexpr std::string_view kName = "APIReferencePointProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -7,13 +7,11 @@
 #include "gensrc/annotation/APIRevisionCloudProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIRevisionCloudProxyTypeConverter
     : corebrix::BorrowedThroughMap<RevisionCloud, Quandrel::Zarpo::Proxy::DB::RevisionCloudProxy> {
   static constexpr std::string_view kName = "APIRevisionCloudProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -6,7 +6,6 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APISKPImportOptionsProxyTypeConverter
@@ -15,7 +14,9 @@ struct APISKPImportOptionsProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::SKPImportOptionsProxy,
           &Quandrel::Zarpo::Proxy::DB::SKPImportOptionsProxy::getNativeObjectAsSKPImportOptions> {
   static constexpr std::string_view kName = "APISKPImportOptionsProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -6,7 +6,6 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APISTLImportOptionsProxyTypeConverter
@@ -15,7 +14,9 @@ struct APISTLImportOptionsProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::STLImportOptionsProxy,
           &Quandrel::Zarpo::Proxy::DB::STLImportOptionsProxy::getNativeObjectAsSTLImportOptions> {
   static constexpr std::string_view kName = "APISTLImportOptionsProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

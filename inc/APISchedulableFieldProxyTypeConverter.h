@@ -7,7 +7,6 @@
 #include "gensrc/schedules/APISchedulableFieldProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APISchedulableFieldProxyTypeConverter
@@ -17,7 +16,9 @@ struct APISchedulableFieldProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::SchedulableFieldProxy::getNativeObjectAsSchedulableField>,
       corebrix::Copied<SchedulableField, Quandrel::Zarpo::Proxy::DB::SchedulableFieldProxy> {
   static constexpr std::string_view kName = "APISchedulableFieldProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 
   using corebrix::Copied<SchedulableField,
                          Quandrel::Zarpo::Proxy::DB::SchedulableFieldProxy>::NativeToManaged;

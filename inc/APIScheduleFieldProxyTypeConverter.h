@@ -7,7 +7,6 @@
 #include "gensrc/schedules/APIScheduleFieldProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIScheduleFieldProxyTypeConverter
@@ -16,7 +15,9 @@ struct APIScheduleFieldProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::ScheduleFieldProxy::getNativeObjectAsScheduleField>,
       corebrix::BorrowedDirect<ScheduleField, Quandrel::Zarpo::Proxy::DB::ScheduleFieldProxy> {
   static constexpr std::string_view kName = "APIScheduleFieldProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

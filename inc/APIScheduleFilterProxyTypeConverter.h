@@ -7,7 +7,6 @@
 #include "gensrc/schedules/APIScheduleFilterProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIScheduleFilterProxyTypeConverter
@@ -17,7 +16,9 @@ struct APIScheduleFilterProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::ScheduleFilterProxy::getNativeObjectAsScheduleFilter>,
       corebrix::Copied<ScheduleFilter, Quandrel::Zarpo::Proxy::DB::ScheduleFilterProxy> {
   static constexpr std::string_view kName = "APIScheduleFilterProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 
   using corebrix::Copied<ScheduleFilter, Quandrel::Zarpo::Proxy::DB::ScheduleFilterProxy>::NativeToManaged;
   // The caller's pointer variable is left as it is.

@@ -6,13 +6,11 @@
 #include "gensrc/schedules/APIScheduleHeightsOnSheetProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIScheduleHeightsOnSheetProxyTypeConverter
     : corebrix::OwnedDirect<ScheduleHeightsOnSheet, Quandrel::Zarpo::Proxy::DB::ScheduleHeightsOnSheetProxy> {
   static constexpr std::string_view kName = "APIScheduleHeightsOnSheetProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -7,13 +7,11 @@
 #include "gensrc/schedules/APIScheduleInstanceProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIScheduleInstanceProxyTypeConverter
     : corebrix::BorrowedThroughMap<ScheduleInstance, Quandrel::Zarpo::Proxy::DB::ScheduleSheetInstanceProxy> {
   static constexpr std::string_view kName = "APIScheduleInstanceProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -6,13 +6,11 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIScheduleItemProxyTypeConverter
     : corebrix::OwnedDirect<ScheduleItem, Quandrel::Zarpo::Proxy::DB::ScheduleItemProxy> {
   static constexpr std::string_view kName = "APIScheduleItemProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -6,13 +6,11 @@
 #include "gensrc/schedules/APIScheduleSchemaProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIScheduleSchemaProxyTypeConverter
     : corebrix::BorrowedDirect<ScheduleSchema, Quandrel::Zarpo::Proxy::DB::ScheduleDefinitionProxy> {
   static constexpr std::string_view kName = "APIScheduleSchemaProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -7,7 +7,6 @@
 #include "gensrc/schedules/APIScheduleSortGroupFieldProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIScheduleSortGroupFieldProxyTypeConverter
@@ -17,7 +16,9 @@ struct APIScheduleSortGroupFieldProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::ScheduleSortGroupFieldProxy::getNativeObjectAsScheduleSortGroupField>,
       corebrix::Copied<ScheduleSortGroupField, Quandrel::Zarpo::Proxy::DB::ScheduleSortGroupFieldProxy> {
   static constexpr std::string_view kName = "APIScheduleSortGroupFieldProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 
   using corebrix::Copied<ScheduleSortGroupField,
                          Quandrel::Zarpo::Proxy::DB::ScheduleSortGroupFieldProxy>::NativeToManaged;

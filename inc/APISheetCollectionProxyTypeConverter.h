@@ -7,13 +7,11 @@
 #include "gensrc/views/APISheetCollectionProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APISheetCollectionProxyTypeConverter
     : corebrix::BorrowedThroughMap<SheetCollection, Quandrel::Zarpo::Proxy::DB::SheetCollectionProxy> {
   static constexpr std::string_view kName = "APISheetCollectionProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -7,7 +7,6 @@
 #include "gensrc/elements/APISketchPlaneProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APISketchPlaneProxyTypeConverter
@@ -16,7 +15,9 @@ struct APISketchPlaneProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::SketchPlaneProxy::getNativeObjectAsSketchPlane>,
       corebrix::BorrowedThroughMap<SketchPlane, Quandrel::Zarpo::Proxy::DB::SketchPlaneProxy> {
   static constexpr std::string_view kName = "APISketchPlaneProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -7,13 +7,11 @@
 #include "gensrc/annotation/APISpotElevationProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APISpotElevationProxyTypeConverter
     : corebrix::BorrowedThroughMap<SpotElevation, Quandrel::Zarpo::Proxy::DB::SpotDimensionProxy> {
   static constexpr std::string_view kName = "APISpotElevationProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -6,7 +6,6 @@
 #include "gensrc/annotation/APISpotElevationStyleProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APISpotElevationStyleProxyTypeConverter
@@ -16,7 +15,9 @@ struct APISpotElevationStyleProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::SpotDimensionTypeProxy::getNativeObjectAsSpotElevationStyle>,
       corebrix::BorrowedThroughMap<SpotElevationStyle, Quandrel::Zarpo::Proxy::DB::SpotDimensionTypeProxy> {
   static constexpr std::string_view kName = "APISpotElevationStyleProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -8,7 +8,6 @@
 #include "gensrc/lighting/APISpotLightDistributionProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APISpotLightDistributionProxyTypeConverter
@@ -17,7 +16,9 @@ struct APISpotLightDistributionProxyTypeConverter
           Quandrel::Zarpo::Proxy::DB::Lighting::LightDistributionProxy, LightDistribution,
           &Quandrel::Zarpo::Proxy::DB::Lighting::LightDistributionProxy::getNativeObjectAsLightDistribution> {
   static constexpr std::string_view kName = "APISpotLightDistributionProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

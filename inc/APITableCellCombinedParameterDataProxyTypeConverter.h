@@ -6,7 +6,6 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APITableCellCombinedParameterDataProxyTypeConverter
@@ -26,7 +25,9 @@ struct APITableCellCombinedParameterDataProxyTypeConverter
     NativeToManaged(static_cast<const TableCellCombinedParameterData*>(p), out);
   }
   static constexpr std::string_view kName = "APITableCellCombinedParameterDataProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -7,7 +7,6 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APITableCellStyleProxyTypeConverter
@@ -17,7 +16,9 @@ struct APITableCellStyleProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::TableCellStyleProxy::getNativeObjectAsTableCellStyle>,
       corebrix::Cloned<TableCellStyle, Quandrel::Zarpo::Proxy::DB::TableCellStyleProxy> {
   static constexpr std::string_view kName = "APITableCellStyleProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

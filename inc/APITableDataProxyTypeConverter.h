@@ -6,13 +6,11 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APITableDataProxyTypeConverter
     : corebrix::BorrowedThroughMap<TableData, Quandrel::Zarpo::Proxy::DB::TableDataProxy> {
   static constexpr std::string_view kName = "APITableDataProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -6,7 +6,6 @@
 #include "gensrc/bridges/APIToleranceParamProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIToleranceParamProxyTypeConverter
@@ -16,7 +15,9 @@ struct APIToleranceParamProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::Structure::ToleranceParamProxy::getNativeObjectAsToleranceParam>,
       corebrix::Cloned<ToleranceParam, Quandrel::Zarpo::Proxy::DB::Structure::ToleranceParamProxy> {
   static constexpr std::string_view kName = "APIToleranceParamProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

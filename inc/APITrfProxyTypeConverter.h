@@ -7,7 +7,6 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APITrfProxyTypeConverter
@@ -15,7 +14,9 @@ struct APITrfProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::TransformProxy::getNativeObjectAsTrf>,
       corebrix::OwnedDirect<Trf, Quandrel::Zarpo::Proxy::DB::TransformProxy> {
   static constexpr std::string_view kName = "APITrfProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -7,7 +7,6 @@
 #include "gensrc/views/APIViewOrientation3DProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIViewOrientation3DProxyTypeConverter
@@ -17,7 +16,9 @@ struct APIViewOrientation3DProxyTypeConverter
           &Quandrel::Zarpo::Proxy::DB::ViewOrientation3DProxy::getNativeObjectAsViewOrientation3D>,
       corebrix::Copied<ViewOrientation3D, Quandrel::Zarpo::Proxy::DB::ViewOrientation3DProxy> {
   static constexpr std::string_view kName = "APIViewOrientation3DProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

@@ -6,7 +6,6 @@
 #include "gensrc/schedules/APIViewScheduleExportOptionsProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIViewScheduleExportOptionsProxyTypeConverter
@@ -15,7 +14,9 @@ struct APIViewScheduleExportOptionsProxyTypeConverter
                              &Quandrel::Zarpo::Proxy::DB::ViewScheduleExportOptionsProxy::
                                  getNativeObjectAsViewScheduleExportOptions> {
   static constexpr std::string_view kName = "APIViewScheduleExportOptionsProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

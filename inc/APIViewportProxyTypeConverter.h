@@ -6,7 +6,6 @@
 
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIViewportProxyTypeConverter
@@ -14,7 +13,9 @@ struct APIViewportProxyTypeConverter
                              Quandrel::Zarpo::Proxy::DB::ViewportProxy,
                              &Quandrel::Zarpo::Proxy::DB::ViewportProxy::getNativeObjectAsViewport> {
   static constexpr std::string_view kName = "APIViewportProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 
 template <>

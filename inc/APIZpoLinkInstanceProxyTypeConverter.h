@@ -7,13 +7,11 @@
 #include "gensrc/site/APIZpoLinkInstanceProxy.h"
 #include "runtime/ConverterKinds.h"
 
-#include <source_location>
 #include <string_view>
 
 struct APIZpoLinkInstanceProxyTypeConverter
     : corebrix::BorrowedThroughMap<ZpoLinkInstance, Quandrel::Zarpo::Proxy::DB::ZarpoLinkInstanceProxy> {
   static constexpr std::string_view kName = "APIZpoLinkInstanceProxyTypeConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
 };
 
 template <>

@@ -20,6 +20,9 @@ clr::Ref<FunctionIdProxy> identity(std::string_view function, const char* file, 
 }  // namespace
 
 clr::Ref<ManagedProxyToNativeParameter> ArgDescriptor::materialize() const {
+  if (m_made) {
+    return clr::Ref<ManagedProxyToNativeParameter>(const_cast<ManagedProxyToNativeParameter*>(m_made));
+  }
   return clr::gcnew<ManagedProxyToNativeParameter>(identity(m_function, m_file, m_line),
                                                    clr::String::FromUtf8(m_argName), m_option);
 }

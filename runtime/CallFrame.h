@@ -16,11 +16,12 @@
 // anything else becomes InternalExceptionProxy with the member's identity. An error-code check
 // (`frame.check`) comes after the region. Each site takes its line from where it is written.
 
-#include <clr/GC.h>
+#include <clr/Object.h>
 #include <foundation/ExceptionProxy.h>
 #include <foundation/ManagedProxyToNativeParameter.h>
 #include <foundationnative/ApplicationException.h>
 
+#include "runtime/ArgDescriptor.h"
 #include "runtime/Identity.h"
 #include "runtime/Site.h"
 
@@ -32,28 +33,6 @@ namespace corebrix {
 
 using Quandrel::Zarpo::Proxy::ManagedProxyToNativeOption;
 using Quandrel::Zarpo::Proxy::ManagedProxyToNativeParameter;
-
-// The descriptor of one converted argument. The managed ManagedProxyToNativeParameter is made
-// only when a converter asks for it (to report a rejected null), so a call whose arguments all
-// convert allocates nothing for them.
-class ArgDescriptor {
- public:
-  constexpr ArgDescriptor(std::string_view function, const char* file, uint32_t line, std::string_view argName,
-                          ManagedProxyToNativeOption option) noexcept
-      : m_function(function), m_file(file), m_line(line), m_argName(argName), m_option(option) {}
-
-  ManagedProxyToNativeOption option() const noexcept { return m_option; }
-  bool allowsNull() const noexcept { return m_option == ManagedProxyToNativeOption::NullAllowed; }
-  std::string_view argName() const noexcept { return m_argName; }
-  clr::Ref<ManagedProxyToNativeParameter> materialize() const;
-
- private:
-  std::string_view m_function;
-  const char* m_file;
-  uint32_t m_line;
-  std::string_view m_argName;
-  ManagedProxyToNativeOption m_option;
-};
 
 namespace frame_detail {
 // Cold paths, out of line: every one throws.
@@ -90,11 +69,6 @@ class FrameBase {
                     Site where = Site::current()) const noexcept {
     return ArgDescriptor(Id::function, where.file_name(), where.line(), name, option);
   }
-  // Value arguments are copied unchanged; their descriptor lets null through and is never read.
-  ArgDescriptor valueArg(std::string_view name,
-                         Site where = Site::current()) const noexcept {
-    return arg(name, ManagedProxyToNativeOption::NullAllowed, where);
-  }
 
   // After the region: a non-zero native error code fails with the member's own message.
   template <class Err>
@@ -102,13 +76,6 @@ class FrameBase {
              Site where = Site::current()) const {
     if (code != 0) [[unlikely]]
       frame_detail::raiseErrorCode(Id::function, message, where);
-  }
-
-  // Marks that the borrowed arguments stay reachable until the native call has returned; the
-  // caller's handles already guarantee it.
-  template <class... A>
-  static void keepAlive(const A&... handles) noexcept {
-    (clr::GC::KeepAlive(handles), ...);
   }
 };
 

@@ -9,7 +9,9 @@
 // and interfaces, the value itself for numbers, enumerations, DateTime and Guid.
 //
 // The descriptor is the frame's lightweight ArgDescriptor (null: no descriptor); it is made
-// into a managed ManagedProxyToNativeParameter only to report a rejected null.
+// into a managed ManagedProxyToNativeParameter only to report a rejected null. Entry points and
+// leaves also take a ManagedProxyToNativeParameter (or null) and forward it as an ArgDescriptor
+// over it, so its own name and text are what a rejection reports.
 
 #include <clr/DateTime.h>
 #include <clr/Guid.h>
@@ -27,11 +29,13 @@
 #include <basekit/Ownership.h>
 #include <basekit/Values.h>
 #include <crs/Set.h>
+#include <foundation/ExceptionProxy.h>
+#include <foundation/ManagedProxyToNativeParameter.h>
 
 #include "runtime/CallFrame.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <source_location>
 #include <string_view>
 #include <type_traits>
 
@@ -77,9 +81,8 @@ class ExternalResourceType;
 
 namespace corebrix {
 
-// A converter's throw site: its header and one line in it, as __FILE__ and __LINE__ give them.
-// (A std::source_location constant in a header breaks sanitizer builds that link several units
-// including it, so the site is kept as plain constants.)
+// A throw site written out where it throws: its header and line, as __FILE__ and __LINE__ give
+// them there.
 struct ConverterSite {
   const char* file;
   uint_least32_t ln;
@@ -98,44 +101,27 @@ using leaf_t = typename LeafConverter<std::remove_cv_t<N>>::type;
 
 namespace conversion_detail {
 
-template <class...>
-inline constexpr bool always_false = false;
+// Which container or owner a native type is (rule 1 looks at nothing else).
+enum class Container { none, arr, ownerArr, ownerArrRef, set, owner, ownerRef };
 
-// What rule 1 looks at: which container or owner N is, and its element or owned type.
 template <class N>
-struct ContainerKind {
-  static constexpr int value = 0;
-  using element = void;
-};
+inline constexpr Container container_of = Container::none;
 template <class T>
-struct ContainerKind<Arr<T>> {
-  static constexpr int value = 1;
-  using element = T;
-};
+inline constexpr Container container_of<Arr<T>> = Container::arr;
 template <class T>
-struct ContainerKind<OwnerArr<T>> {
-  static constexpr int value = 2;
-  using element = T;
-};
+inline constexpr Container container_of<OwnerArr<T>> = Container::ownerArr;
 template <class T>
-struct ContainerKind<OwnerArrRef<T>> {
-  static constexpr int value = 3;
-  using element = T;
-};
+inline constexpr Container container_of<OwnerArrRef<T>> = Container::ownerArrRef;
 template <class T, class C, class A>
-struct ContainerKind<crs_impl::Set<T, C, A>> {
-  static constexpr int value = 4;
-  using element = T;
-};
+inline constexpr Container container_of<crs_impl::Set<T, C, A>> = Container::set;
 template <class T>
-struct ContainerKind<Owner<T>> {
-  static constexpr int value = 5;
-  using element = T;
-};
+inline constexpr Container container_of<Owner<T>> = Container::owner;
 template <class T>
-struct ContainerKind<OwnerRef<T>> {
-  static constexpr int value = 6;
-  using element = T;
+inline constexpr Container container_of<OwnerRef<T>> = Container::ownerRef;
+
+template <class N>
+concept HasLeaf = requires {
+  typename LeafConverter<std::remove_cv_t<N>>::type;
 };
 
 template <class N, class = void>
@@ -144,69 +130,95 @@ template <class N>
 struct IsInterfaceLeaf<N, std::void_t<decltype(LeafConverter<N>::isInterface)>>
     : std::bool_constant<LeafConverter<N>::isInterface> {};
 
-// The value pairs of the tag table.
-template <class M, class N>
-struct ValueTag {
-  using type = void;
-};
+// A native add-in interface: its leaf says so.
+template <class N>
+concept InterfaceClass = IsInterfaceLeaf<std::remove_cv_t<N>>::value;
+
+template <class... Tags>
+struct TagList {};
+template <class Tag, class List>
+inline constexpr bool listed = false;
+template <class Tag, class... Tags>
+inline constexpr bool listed<Tag, TagList<Tags...>> = (std::is_same_v<Tag, Tags> || ...);
+
+// The value tags (rule 6): to native, each through its leaf.
+using ValueTags = TagList<_api_proxytype_tag_elementid, _api_proxytype_tag_hostorlinkelementid,
+                          _api_proxytype_tag_astring, _api_proxytype_tag_atime, _api_proxytype_tag_guid,
+                          _api_proxytype_tag_guidvalue, _api_proxytype_tag_acolor,
+                          _api_proxytype_tag_schedulefieldid, _api_proxytype_tag_xyz, _api_proxytype_tag_uv>;
+template <class Tag>
+concept ValueTag = listed<Tag, ValueTags>;
+
+// Native to managed, the value tags whose managed value is made inline from the native value.
+template <class Tag>
+concept MadeFromValue =
+    ValueTag<Tag> && listed<Tag, TagList<_api_proxytype_tag_elementid, _api_proxytype_tag_xyz, _api_proxytype_tag_acolor>>;
+
+// The value pairs and their tags.
 namespace DB = Quandrel::Zarpo::Proxy::DB;
+template <class M, class N>
+struct ValuePair {};
 template <>
-struct ValueTag<DB::ElementIdProxy, ElementId> {
-  using type = _api_proxytype_tag_elementid;
+struct ValuePair<DB::ElementIdProxy, ElementId> {
+  using tag = _api_proxytype_tag_elementid;
 };
 template <>
-struct ValueTag<DB::LinkElementIdProxy, HostOrLinkElementId> {
-  using type = _api_proxytype_tag_hostorlinkelementid;
+struct ValuePair<DB::LinkElementIdProxy, HostOrLinkElementId> {
+  using tag = _api_proxytype_tag_hostorlinkelementid;
 };
 template <>
-struct ValueTag<clr::String, AString> {
-  using type = _api_proxytype_tag_astring;
+struct ValuePair<clr::String, AString> {
+  using tag = _api_proxytype_tag_astring;
 };
 template <>
-struct ValueTag<clr::DateTime, ATime> {
-  using type = _api_proxytype_tag_atime;
+struct ValuePair<clr::DateTime, ATime> {
+  using tag = _api_proxytype_tag_atime;
 };
 template <>
-struct ValueTag<Quandrel::Zarpo::Proxy::UI::ExternalDataManagerCommandIdProxy, ExternalDataManagerCommandId> {
-  using type = _api_proxytype_tag_guid;
+struct ValuePair<Quandrel::Zarpo::Proxy::UI::ExternalDataManagerCommandIdProxy,
+                 ExternalDataManagerCommandId> {
+  using tag = _api_proxytype_tag_guid;
 };
 template <>
-struct ValueTag<DB::ExternalServiceIdProxy, ExternalServiceId> {
-  using type = _api_proxytype_tag_guid;
+struct ValuePair<DB::ExternalServiceIdProxy, ExternalServiceId> {
+  using tag = _api_proxytype_tag_guid;
 };
 template <>
-struct ValueTag<DB::ExternalResourceTypeProxy, ExternalResourceType> {
-  using type = _api_proxytype_tag_guid;
+struct ValuePair<DB::ExternalResourceTypeProxy, ExternalResourceType> {
+  using tag = _api_proxytype_tag_guid;
 };
 template <>
-struct ValueTag<clr::Guid, GUIDvalue> {
-  using type = _api_proxytype_tag_guidvalue;
+struct ValuePair<clr::Guid, GUIDvalue> {
+  using tag = _api_proxytype_tag_guidvalue;
 };
 template <>
-struct ValueTag<DB::ColorProxy, AColor> {
-  using type = _api_proxytype_tag_acolor;
+struct ValuePair<DB::ColorProxy, AColor> {
+  using tag = _api_proxytype_tag_acolor;
 };
 template <>
-struct ValueTag<DB::ScheduleFieldIdProxy, ScheduleFieldId> {
-  using type = _api_proxytype_tag_schedulefieldid;
+struct ValuePair<DB::ScheduleFieldIdProxy, ScheduleFieldId> {
+  using tag = _api_proxytype_tag_schedulefieldid;
 };
 template <>
-struct ValueTag<DB::XYZProxy, XYZ> {
-  using type = _api_proxytype_tag_xyz;
+struct ValuePair<DB::XYZProxy, XYZ> {
+  using tag = _api_proxytype_tag_xyz;
 };
 template <>
-struct ValueTag<DB::UVProxy, UV> {
-  using type = _api_proxytype_tag_uv;
+struct ValuePair<DB::UVProxy, UV> {
+  using tag = _api_proxytype_tag_uv;
+};
+
+template <class M, class N>
+concept IsValuePair = requires {
+  typename ValuePair<M, N>::tag;
 };
 
 template <class M>
-inline constexpr bool is_number = std::is_same_v<M, bool> || std::is_same_v<M, int32_t> ||
-                                  std::is_same_v<M, int64_t> || std::is_same_v<M, double>;
+concept Number = std::is_same_v<M, bool> || std::is_same_v<M, int32_t> || std::is_same_v<M, int64_t> ||
+                 std::is_same_v<M, double>;
 
-template <class N>
-concept HasLeaf = requires {
-  typename LeafConverter<std::remove_cv_t<N>>::type;
-};
+template <class M>
+concept ManagedClass = std::is_class_v<M> && std::is_base_of_v<clr::Object, M>;
 
 // The leaf of native class P (possibly const) converts M's object to or from a P pointer:
 // lends it, or makes an M from one. Only a class that serves M is copied into an array from
@@ -220,9 +232,6 @@ concept LeafServes = HasLeaf<P> &&
     LeafConverter<std::remove_cv_t<P>>::type::NativeToManaged(p, out);
   };
 };
-
-template <class M>
-inline constexpr bool is_managed_class = std::is_class_v<M>&& std::is_base_of_v<clr::Object, M>;
 
 // The element type of a managed collection, deduced through its interface, so a List<E> or a
 // HashSet<E> names its element as IList<E> or ISet<E> does. No type: not that collection.
@@ -251,116 +260,120 @@ concept ManagedCollection = requires {
   typename collection_element_t<M>;
 };
 
-// Marks a pair that has no conversion; conversion_tag_t then names no type.
-struct NoTag {};
+// The tag table: one specialisation per row, in the rules' order. Rows exclude each other, so a
+// pair meets at most one; a pair that meets none has no `type`.
+template <class M, class N>
+struct TagOf {};
 
 template <class M, class N>
-constexpr auto selectTag();
-
-template <class M, class N>
-inline constexpr bool has_tag = !std::is_same_v<decltype(selectTag<M, N>()), NoTag>;
-
-// The rules, in their order. Every test is a trait, so a pair without a tag yields NoTag
-// instead of an error, and `requires { typename conversion_tag_t<M, N>; }` can ask.
-template <class M, class N>
-constexpr auto selectTag() {
-  constexpr int container = ContainerKind<N>::value;
-  // 1. Containers and owners, M being the matching managed collection or class, and their
-  //    elements or object convertible in turn.
-  if constexpr (container == 1) {
-    if constexpr (ManagedList<M>) {
-      if constexpr (has_tag<list_element_t<M>, typename ContainerKind<N>::element>)
-        return _api_proxytype_tag_arr{};
-      else
-        return NoTag{};
-    } else {
-      return NoTag{};
-    }
-  } else if constexpr (container == 2 || container == 3) {
-    if constexpr (ManagedList<M>) {
-      if constexpr (is_managed_class<list_element_t<M>> && HasLeaf<typename ContainerKind<N>::element>) {
-        if constexpr (container == 2)
-          return _api_proxytype_tag_ownerarr{};
-        else
-          return _api_proxytype_tag_ownerarrref{};
-      } else {
-        return NoTag{};
-      }
-    } else {
-      return NoTag{};
-    }
-  } else if constexpr (container == 4) {
-    if constexpr (ManagedCollection<M>) {
-      if constexpr (has_tag<collection_element_t<M>, typename ContainerKind<N>::element>)
-        return _api_proxytype_tag_set{};
-      else
-        return NoTag{};
-    } else {
-      return NoTag{};
-    }
-  } else if constexpr (container == 5 || container == 6) {
-    using T = std::remove_cv_t<typename ContainerKind<N>::element>;
-    constexpr bool stringOwner =
-        container == 5 && std::is_same_v<T, AString> && std::is_same_v<M, clr::String>;
-    if constexpr (is_managed_class<M> && (stringOwner || HasLeaf<T>)) {
-      if constexpr (container == 5)
-        return _api_proxytype_tag_owner{};
-      else
-        return _api_proxytype_tag_ownerref{};
-    } else {
-      return NoTag{};
-    }
-  }
-  // 2. A managed add-in interface and its native interface pointer.
-  else if constexpr (std::is_pointer_v<N> && is_managed_class<M> &&
-                     IsInterfaceLeaf<std::remove_cv_t<std::remove_pointer_t<N>>>::value)
-    return _api_proxytype_tag_interface{};
-  // 3. A proxy class and a native class by pointer, or (as an array element) copied from the
-  //    proxy's native object: a class with a leaf and no value pair of its own.
-  else if constexpr (is_managed_class<M> && std::is_pointer_v<N> &&
-                     std::is_class_v<std::remove_pointer_t<N>> && HasLeaf<std::remove_pointer_t<N>>)
-    return _api_proxytype_tag_refclass{};
-  else if constexpr (is_managed_class<M> && std::is_class_v<N> &&
-                     std::is_void_v<typename ValueTag<M, N>::type> &&
-                     (LeafServes<M, N> || LeafServes<M, const N>))
-    return _api_proxytype_tag_refclass{};
-  // 4. Enumerations.
-  else if constexpr (std::is_enum_v<M> && std::is_enum_v<N>)
-    return _api_proxytype_tag_enum{};
-  // 5. The same number type or bool; IntPtr and void*.
-  else if constexpr ((std::is_same_v<M, N> && is_number<M>) ||
-                     (std::is_same_v<M, clr::IntPtr> && std::is_same_v<N, void*>))
-    return _api_proxytype_tag_implicit{};
-  // 6. The value pairs.
-  else if constexpr (!std::is_void_v<typename ValueTag<M, N>::type>)
-    return typename ValueTag<M, N>::type{};
-  else
-    return NoTag{};
-}
-
-template <class M, class N, class Tag = decltype(selectTag<M, N>())>
-struct ConversionTag {
-  using type = Tag;
+concept HasTag = requires {
+  typename TagOf<M, N>::type;
 };
+
+// 1. Containers and owners, M the matching managed collection or class, their elements or
+//    object convertible in turn.
+template <ManagedList M, class T>
+requires HasTag<list_element_t<M>, T>
+struct TagOf<M, Arr<T>> {
+  using type = _api_proxytype_tag_arr;
+};
+template <ManagedList M, class T>
+requires ManagedClass<list_element_t<M>> && HasLeaf<T>
+struct TagOf<M, OwnerArr<T>> {
+  using type = _api_proxytype_tag_ownerarr;
+};
+template <ManagedList M, class T>
+requires ManagedClass<list_element_t<M>> && HasLeaf<T>
+struct TagOf<M, OwnerArrRef<T>> {
+  using type = _api_proxytype_tag_ownerarrref;
+};
+template <ManagedCollection M, class T, class C, class A>
+requires HasTag<collection_element_t<M>, T>
+struct TagOf<M, crs_impl::Set<T, C, A>> {
+  using type = _api_proxytype_tag_set;
+};
+template <ManagedClass M, class T>
+requires HasLeaf<T> || (std::is_same_v<std::remove_cv_t<T>, AString> && std::is_same_v<M, clr::String>)
+struct TagOf<M, Owner<T>> {
+  using type = _api_proxytype_tag_owner;
+};
+template <ManagedClass M, class T>
+requires HasLeaf<T>
+struct TagOf<M, OwnerRef<T>> {
+  using type = _api_proxytype_tag_ownerref;
+};
+// 2. A managed add-in interface and its native interface pointer.
+template <ManagedClass M, class T>
+requires InterfaceClass<T>
+struct TagOf<M, T*> {
+  using type = _api_proxytype_tag_interface;
+};
+// 3. A proxy class and a native class by pointer, or (as an array element) copied from the
+//    proxy's native object: a class with a leaf that serves M and no value pair of its own.
+template <ManagedClass M, class T>
+requires std::is_class_v<T> && HasLeaf<T> && (!InterfaceClass<T>)
+struct TagOf<M, T*> {
+  using type = _api_proxytype_tag_refclass;
+};
+template <ManagedClass M, class N>
+requires std::is_class_v<N> && (container_of<N> == Container::none) && (!IsValuePair<M, N>) &&
+         (LeafServes<M, N> || LeafServes<M, const N>)
+struct TagOf<M, N> {
+  using type = _api_proxytype_tag_refclass;
+};
+// 4. Enumerations.
 template <class M, class N>
-struct ConversionTag<M, N, NoTag> {};
+requires std::is_enum_v<M> && std::is_enum_v<N>
+struct TagOf<M, N> {
+  using type = _api_proxytype_tag_enum;
+};
+// 5. The same number type or bool; IntPtr and void*.
+template <Number M>
+struct TagOf<M, M> {
+  using type = _api_proxytype_tag_implicit;
+};
+template <>
+struct TagOf<clr::IntPtr, void*> {
+  using type = _api_proxytype_tag_implicit;
+};
+// 6. The value pairs.
+template <class M, class N>
+requires IsValuePair<M, N>
+struct TagOf<M, N> {
+  static_assert(ValueTag<typename ValuePair<M, N>::tag>);
+  using type = typename ValuePair<M, N>::tag;
+};
+
+template <class M, class N>
+inline constexpr bool has_tag = HasTag<M, N>;
+
+// A native class reached by pointer or owner whose leaf converter is not in scope: the usual cause
+// of a missing conversion, reported before the general one so the error says what to include.
+template <class N>
+inline constexpr bool lacks_leaf = false;
+template <class T>
+requires std::is_class_v<T>
+inline constexpr bool lacks_leaf<T*> = !HasLeaf<T>;
+template <class T>
+inline constexpr bool lacks_leaf<Owner<T>> = !HasLeaf<T>;
 
 }  // namespace conversion_detail
 
 // The tag of a managed/native pair; names no type (so fails to compile) for a pair without one.
 template <class M, class N>
-using conversion_tag_t = typename conversion_detail::ConversionTag<M, N>::type;
+using conversion_tag_t = typename conversion_detail::TagOf<M, N>::type;
 
-// The null rule, shared by every leaf. `site` is the throw site in the converter's own header
-// and `converter` its class name; the failure names "<converter>::ManagedToNative".
-[[noreturn]] void rejectNull(const ArgDescriptor& d, std::string_view converter,
-                             const ConverterSite& site);
+// A rejected null, thrown by the throw site that names itself here: the converter's class name
+// joined to "::ManagedToNative", the descriptor's argument name and its text. Each leaf has its
+// own site, `static void rejectNull(const ArgDescriptor&)` in its header, which the rules call.
+Quandrel::Zarpo::Proxy::ArgumentNullExceptionProxy nullRejected(const ArgDescriptor& d,
+                                                                std::string_view converter, const char* file,
+                                                                uint_least32_t line);
 
 // A reference target: true when the value must still be converted; a null value ends the
 // conversion having written a null pointer (option 1) or nothing (no descriptor).
-template <class P>
-inline bool referenceRule(bool isNull, P* out, const ArgDescriptor* d, std::string_view converter,
-                          const ConverterSite& site) {
+template <class Leaf, class P>
+inline bool referenceRule(bool isNull, P* out, const ArgDescriptor* d) {
   if (!isNull) [[likely]]
     return true;
   if (!d) return false;
@@ -368,16 +381,16 @@ inline bool referenceRule(bool isNull, P* out, const ArgDescriptor* d, std::stri
     *out = nullptr;
     return false;
   }
-  rejectNull(*d, converter, site);
+  Leaf::rejectNull(*d);
 }
 
 // A value target: a null value leaves the caller's default (no descriptor, or option 1).
-inline bool valueRule(bool isNull, const ArgDescriptor* d, std::string_view converter,
-                      const ConverterSite& site) {
+template <class Leaf>
+inline bool valueRule(bool isNull, const ArgDescriptor* d) {
   if (!isNull) [[likely]]
     return true;
   if (!d || d->allowsNull()) return false;
-  rejectNull(*d, converter, site);
+  Leaf::rejectNull(*d);
 }
 
 // Null test of a managed value: through the class's own equality operator where it defines one
@@ -387,6 +400,20 @@ inline bool isNullManaged(const clr::Ref<M>& v) noexcept {
   return v == clr::Ref<M>();
 }
 
+// The foundation's descriptor, as entry points and leaves also take it.
+using ManagedDescriptor = clr::Ref<ManagedProxyToNativeParameter>;
+
+// Runs convert with the lightweight descriptor over p: null for a null p.
+template <class F>
+inline void withDescriptor(const ManagedDescriptor& p, F&& convert) {
+  if (!p) {
+    convert(static_cast<const ArgDescriptor*>(nullptr));
+    return;
+  }
+  const ArgDescriptor d(*p);
+  convert(&d);
+}
+
 }  // namespace corebrix
 
 class InternalAPITypeConverter {
@@ -394,6 +421,7 @@ class InternalAPITypeConverter {
   InternalAPITypeConverter() = delete;
 
   using ArgDescriptor = corebrix::ArgDescriptor;
+  using ManagedDescriptor = corebrix::ManagedDescriptor;
   template <class M, class N>
   using tag_t = corebrix::conversion_tag_t<M, N>;
 
@@ -402,6 +430,10 @@ class InternalAPITypeConverter {
   // borrowed from and then destroyed under it.
   template <class M, class N>
   static void ManagedToNative(const clr::Ref<M>& managed, N* native, const ArgDescriptor* d) {
+    static_assert(corebrix::conversion_detail::has_tag<M, N> ||
+                      !corebrix::conversion_detail::lacks_leaf<N>,
+                  "no leaf converter API<Native>ProxyTypeConverter for this native class is in scope: "
+                  "include its header from inc/ or Source/");
     static_assert(corebrix::conversion_detail::has_tag<M, N>,
                   "no conversion between these managed and native types");
     ManagedToNative(managed, native, d, tag_t<M, N>{});
@@ -409,18 +441,39 @@ class InternalAPITypeConverter {
   template <class M, class N>
   requires(!std::is_base_of_v<clr::Object, M>) static void ManagedToNative(const M& managed, N* native,
                                                                            const ArgDescriptor* d) {
+    static_assert(corebrix::conversion_detail::has_tag<M, N> ||
+                      !corebrix::conversion_detail::lacks_leaf<N>,
+                  "no leaf converter API<Native>ProxyTypeConverter for this native class is in scope: "
+                  "include its header from inc/ or Source/");
     static_assert(corebrix::conversion_detail::has_tag<M, N>,
                   "no conversion between these managed and native types");
     ManagedToNative(managed, native, d, tag_t<M, N>{});
   }
+  // The same with the foundation's descriptor, or null.
+  template <class M, class N>
+  static void ManagedToNative(const M& managed, N* native, const ManagedDescriptor& p) {
+    corebrix::withDescriptor(p, [&](const ArgDescriptor* d) { ManagedToNative(managed, native, d); });
+  }
+  template <class M, class N, class Tag>
+  static void ManagedToNative(const M& managed, N* native, const ManagedDescriptor& p, Tag tag) {
+    corebrix::withDescriptor(p, [&](const ArgDescriptor* d) { ManagedToNative(managed, native, d, tag); });
+  }
   template <class N, class M>
   static void NativeToManaged(N&& native, clr::Ref<M>& managed) {
+    static_assert(corebrix::conversion_detail::has_tag<M, std::remove_cvref_t<N>> ||
+                      !corebrix::conversion_detail::lacks_leaf<std::remove_cvref_t<N>>,
+                  "no leaf converter API<Native>ProxyTypeConverter for this native class is in scope: "
+                  "include its header from inc/ or Source/");
     static_assert(corebrix::conversion_detail::has_tag<M, std::remove_cvref_t<N>>,
                   "no conversion between these managed and native types");
     NativeToManaged(native, managed, tag_t<M, std::remove_cvref_t<N>>{});
   }
   template <class N, class M>
   requires(!std::is_base_of_v<clr::Object, M>) static void NativeToManaged(N&& native, M& managed) {
+    static_assert(corebrix::conversion_detail::has_tag<M, std::remove_cvref_t<N>> ||
+                      !corebrix::conversion_detail::lacks_leaf<std::remove_cvref_t<N>>,
+                  "no leaf converter API<Native>ProxyTypeConverter for this native class is in scope: "
+                  "include its header from inc/ or Source/");
     static_assert(corebrix::conversion_detail::has_tag<M, std::remove_cvref_t<N>>,
                   "no conversion between these managed and native types");
     NativeToManaged(native, managed, tag_t<M, std::remove_cvref_t<N>>{});
@@ -480,7 +533,7 @@ class InternalAPITypeConverter {
   template <class M, class T>
   static void ManagedToNative(const clr::Ref<M>& m, Owner<T>* n, const ArgDescriptor* d,
                               _api_proxytype_tag_owner) {
-    static_assert(corebrix::conversion_detail::IsInterfaceLeaf<std::remove_cv_t<T>>::value,
+    static_assert(corebrix::conversion_detail::InterfaceClass<T>,
                   "only managed add-in interfaces convert into an owner");
     T* p = nullptr;
     corebrix::leaf_t<T>::ManagedToNative(m, &p, d);
@@ -490,7 +543,7 @@ class InternalAPITypeConverter {
   // owner is borrowed; a string owner is copied; an interface owner is lent.
   template <class T, class M>
   static void NativeToManaged(Owner<T>& n, clr::Ref<M>& m, _api_proxytype_tag_owner) {
-    if constexpr (corebrix::conversion_detail::IsInterfaceLeaf<std::remove_cv_t<T>>::value)
+    if constexpr (corebrix::conversion_detail::InterfaceClass<T>)
       corebrix::leaf_t<T>::NativeToManaged(n.get(), m);
     else if constexpr (std::is_same_v<std::remove_cv_t<T>, AString>)
       NativeToManaged(static_cast<const Owner<T>&>(n), m, _api_proxytype_tag_owner{});
@@ -521,25 +574,18 @@ class InternalAPITypeConverter {
     n->acquireRef(FriendOf<InternalAPITypeConverter>(), p);
   }
 
-  // The value pairs: leaves apply the value rule; native to managed values are made inline
-  // where the table says so.
-  template <class M, class N, class Tag>
-  requires(std::is_same_v<Tag, _api_proxytype_tag_elementid> ||
-           std::is_same_v<Tag, _api_proxytype_tag_astring> || std::is_same_v<Tag, _api_proxytype_tag_atime> ||
-           std::is_same_v<Tag, _api_proxytype_tag_guid> ||
-           std::is_same_v<Tag, _api_proxytype_tag_guidvalue> ||
-           std::is_same_v<Tag, _api_proxytype_tag_acolor> ||
-           std::is_same_v<Tag, _api_proxytype_tag_schedulefieldid> ||
-           std::is_same_v<Tag, _api_proxytype_tag_xyz> ||
-           std::is_same_v<Tag, _api_proxytype_tag_uv>) static void ManagedToNative(const M& m, N* n,
-                                                                                   const ArgDescriptor* d,
-                                                                                   Tag) {
+  // The value pairs: to native, the leaf applies the value rule; to managed, the value is made
+  // inline where the table says so, else by the leaf.
+  template <class M, class N, corebrix::conversion_detail::ValueTag Tag>
+  static void ManagedToNative(const M& m, N* n, const ArgDescriptor* d, Tag) {
     corebrix::leaf_t<N>::ManagedToNative(m, n, d);
   }
-  template <class N, class M, class Tag>
-  requires(std::is_same_v<Tag, _api_proxytype_tag_elementid> || std::is_same_v<Tag, _api_proxytype_tag_xyz> ||
-           std::is_same_v<Tag, _api_proxytype_tag_acolor>) static void NativeToManaged(const N& n,
-                                                                                       clr::Ref<M>& m, Tag) {
+  template <class N, class M, corebrix::conversion_detail::ValueTag Tag>
+  static void NativeToManaged(const N& n, M& m, Tag) {
+    corebrix::leaf_t<N>::NativeToManaged(n, m);
+  }
+  template <class N, class M, corebrix::conversion_detail::MadeFromValue Tag>
+  static void NativeToManaged(const N& n, clr::Ref<M>& m, Tag) {
     m = clr::gcnew<M>(n);
   }
   // The id proxy is made from the 32-bit integer, not from the native id.
@@ -551,18 +597,8 @@ class InternalAPITypeConverter {
   static void NativeToManaged(const N& n, clr::Ref<M>& m, _api_proxytype_tag_astring) {
     m = clr::String::FromWide(n.astr());
   }
-  template <class N, class M, class Tag>
-  requires(std::is_same_v<Tag, _api_proxytype_tag_hostorlinkelementid> ||
-           std::is_same_v<Tag, _api_proxytype_tag_guid>) static void NativeToManaged(const N& n,
-                                                                                     clr::Ref<M>& m, Tag) {
-    corebrix::leaf_t<N>::NativeToManaged(n, m);
-  }
-  template <class N, class M>
-  static void NativeToManaged(const N& n, M& m, _api_proxytype_tag_guidvalue) {
-    corebrix::leaf_t<N>::NativeToManaged(n, m);
-  }
 
-  // Collections: defined in runtime/CollectionConversion.h.
+  // Collections: defined in runtime/InternalAPITypeConverter.h.
   template <class M, class T>
   static void ManagedToNative(const clr::Ref<M>& list, Arr<T>* n, const ArgDescriptor* d,
                               _api_proxytype_tag_arr);
@@ -582,4 +618,4 @@ class InternalAPITypeConverter {
   static void NativeToManaged(const crs_impl::Set<T, C, A>& n, clr::Ref<M>& out, _api_proxytype_tag_set);
 };
 
-#include "runtime/CollectionConversion.h"
+#include "runtime/InternalAPITypeConverter.h"

@@ -2,23 +2,31 @@
 // The kinds of leaf converter, each written once. A converter of Part of the system is then a
 // few lines in its own header in inc/:
 //
-//   struct APILevelProxyTypeConverter
-//       : corebrix::RefConverter<APILevelProxyTypeConverter, Level, DB::LevelProxy,
-//                                &DB::LevelProxy::getNativeObjectAsLevel>,
-//         corebrix::BorrowedThroughMap<Level, DB::LevelProxy> {
-//     static constexpr std::string_view kName = "APILevelProxyTypeConverter";
-//     static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+//   struct APIGridProxyTypeConverter
+//       : corebrix::RefConverter<APIGridProxyTypeConverter, Grid, DB::GridProxy,
+//                                &DB::GridProxy::getNativeObjectAsGrid>,
+//         corebrix::BorrowedThroughMap<Grid, DB::GridProxy> {
+//     static constexpr std::string_view kName = "APIGridProxyTypeConverter";
+//     [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+//       throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+//     }
 //   };
-//   template <> struct corebrix::LeafConverter<Level> { using type = APILevelProxyTypeConverter; };
+//   template <> struct corebrix::LeafConverter<Grid> { using type = APIGridProxyTypeConverter; };
 //
-// kSite is the converter's throw site: its failures name its header and that line, and the
-// function "<kName>::ManagedToNative". A converter built from two kinds that both convert in one
-// direction says `using A::NativeToManaged; using B::NativeToManaged;`.
+// rejectNull is the converter's throw site for a rejected null: the failure names its header,
+// the line of that throw and the function "<kName>::ManagedToNative". A converter that only
+// converts to managed has no throw site. A converter built from two kinds that both convert in
+// one direction says `using A::NativeToManaged; using B::NativeToManaged;`.
 
 #include "runtime/Conversion.h"
+#include "runtime/InternalAPITypeMap.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/RuntimeMap.h"
 
+#include <clr/Guid.h>
+#include <foundation/ExceptionProxy.h>
+
+#include <cstdint>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -31,8 +39,11 @@ template <class Self, class N, class M, auto Accessor>
 requires std::is_convertible_v<decltype((std::declval<M*>()->*Accessor)()), N*>
 struct RefConverter {
   static void ManagedToNative(const clr::Ref<M>& m, N** out, const ArgDescriptor* d) {
-    if (!referenceRule(isNullManaged(m), out, d, Self::kName, Self::kSite)) return;
+    if (!referenceRule<Self>(isNullManaged(m), out, d)) return;
     *out = (m.get()->*Accessor)();
+  }
+  static void ManagedToNative(const clr::Ref<M>& m, N** out, const ManagedDescriptor& p) {
+    withDescriptor(p, [&](const ArgDescriptor* d) { ManagedToNative(m, out, d); });
   }
 };
 
@@ -41,8 +52,11 @@ template <class Self, class N, class M, auto Accessor>
 requires std::is_convertible_v<decltype((std::declval<M*>()->*Accessor)()), const N*>
 struct ConstRefConverter {
   static void ManagedToNative(const clr::Ref<M>& m, const N** out, const ArgDescriptor* d) {
-    if (!referenceRule(isNullManaged(m), out, d, Self::kName, Self::kSite)) return;
+    if (!referenceRule<Self>(isNullManaged(m), out, d)) return;
     *out = (m.get()->*Accessor)();
+  }
+  static void ManagedToNative(const clr::Ref<M>& m, const N** out, const ManagedDescriptor& p) {
+    withDescriptor(p, [&](const ArgDescriptor* d) { ManagedToNative(m, out, d); });
   }
 };
 
@@ -51,8 +65,11 @@ struct ConstRefConverter {
 template <class Self, class N, class M, class BaseNative, BaseNative* (M::*Accessor)()>
 struct DowncastRefConverter {
   static void ManagedToNative(const clr::Ref<M>& m, N** out, const ArgDescriptor* d) {
-    if (!referenceRule(isNullManaged(m), out, d, Self::kName, Self::kSite)) return;
+    if (!referenceRule<Self>(isNullManaged(m), out, d)) return;
     *out = downcast<N*>((m.get()->*Accessor)());
+  }
+  static void ManagedToNative(const clr::Ref<M>& m, N** out, const ManagedDescriptor& p) {
+    withDescriptor(p, [&](const ArgDescriptor* d) { ManagedToNative(m, out, d); });
   }
 };
 
@@ -153,5 +170,42 @@ struct Cloned {
     (void)clone.relinquish();
   }
 };
+
+// The GUID-based ids, which cross through their GUID record. To native (N built from a GUID
+// record): the id proxy's own equality tests for null; with option 1 the output keeps its value,
+// with another option the null is rejected, and with no descriptor at all it is an internal
+// error, thrown at the converter's own site `rejectWithoutDescriptor()`: every caller of these
+// converters gives one.
+template <class Self, class N, class M>
+struct GuidIdToNative {
+  static void ManagedToNative(const clr::Ref<M>& m, N* out, const ArgDescriptor* d) {
+    if (isNullManaged(m)) [[unlikely]] {
+      if (!d) Self::rejectWithoutDescriptor();
+      if (d->allowsNull()) return;
+      Self::rejectNull(*d);
+    }
+    GUIDvalue value(GUIDnull);
+    InternalAPITypeConverter::ManagedToNative(m->get_Guid(), &value, d);
+    *out = N(value.asGUID());
+  }
+  static void ManagedToNative(const clr::Ref<M>& m, N* out, const ManagedDescriptor& p) {
+    withDescriptor(p, [&](const ArgDescriptor* d) { ManagedToNative(m, out, d); });
+  }
+};
+
+// The same ids to managed (N answers getGUID()): a new M from the runtime Guid of the record.
+template <class N, class M>
+struct GuidIdToManaged {
+  static void NativeToManaged(const N& n, clr::Ref<M>& out) {
+    clr::Guid guid;
+    InternalAPITypeConverter::NativeToManaged(GUIDvalue(n.getGUID()), guid);
+    out = clr::gcnew<M>(guid);
+  }
+};
+
+// The internal error of a null id converted without a descriptor, with the converter's identity.
+Quandrel::Zarpo::Proxy::InternalExceptionProxy missingDescriptor(std::string_view converter,
+                                                                 std::string_view message, const char* file,
+                                                                 uint_least32_t line);
 
 }  // namespace corebrix

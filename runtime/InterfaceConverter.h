@@ -7,7 +7,10 @@
 //       : corebrix::InterfaceToNative<APIICustomFieldPropertiesProxyTypeConverter, ICustomFieldProperties,
 //                                     DB::ICustomFieldPropertiesBase>,
 //         corebrix::InterfaceToManaged<ICustomFieldProperties, DB::ICustomFieldPropertiesBase,
-//                                      DB::ICustomFieldPropertiesNativeWrapper> { ... };
+//                                      DB::ICustomFieldPropertiesNativeWrapper> {
+//     static constexpr std::string_view kName = "APIICustomFieldPropertiesProxyTypeConverter";
+//     [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) { ... }
+//   };
 //   template <> struct corebrix::LeafConverter<ICustomFieldProperties> {
 //     using type = APIICustomFieldPropertiesProxyTypeConverter;
 //     static constexpr bool isInterface = true;
@@ -29,7 +32,7 @@ namespace corebrix {
 template <class Self, class N, class M>
 struct InterfaceToNative {
   static void ManagedToNative(const clr::Ref<M>& m, N** out, const ArgDescriptor* d) {
-    if (!referenceRule(isNullManaged(m), out, d, Self::kName, Self::kSite)) return;
+    if (!referenceRule<Self>(isNullManaged(m), out, d)) return;
     OwnerInterfaceBase bridge;
     Quandrel::Zarpo::Proxy::MapOfBridgeCreators::createBridge(bridge, m, clr::typeof<M>());
     N* p = dynamic_cast<N*>(bridge.get());
@@ -37,6 +40,9 @@ struct InterfaceToNative {
     // is deleted with it instead of leaking.
     if (p) (void)bridge.relinquish();
     *out = p;
+  }
+  static void ManagedToNative(const clr::Ref<M>& m, N** out, const ManagedDescriptor& p) {
+    withDescriptor(p, [&](const ArgDescriptor* d) { ManagedToNative(m, out, d); });
   }
 };
 

@@ -23,17 +23,12 @@
 //   PlanViewRangeProxy::PlanViewRangeProxy(double offset)
 //       : OwnedValueProxy(corebrix::constructNative, [&] { return PlanViewRange_constructor(offset); }) {}
 //
-// A derived proxy keeps nothing of its own; its Dispose(bool) runs its own release and then the
-// base's Dispose(bool):
-//
-//   class SubProxy : public corebrix::DerivedProxy<SubProxy, PlanViewRangeProxy> {
-//    public:
-//     SubProxy(PlanViewRange* object, bool owned) : DerivedProxy(object, owned) {}
-//   };
+// A proxy derived from one of these is a corebrix::DerivedProxy (runtime/DerivedProxy.h).
 
 #include <clr/GC.h>
-#include <clr/IDisposable.h>
+#include <foundation/DisposableObject.h>
 
+#include "runtime/DisposeChain.h"
 #include "runtime/Hospice.h"
 #include "runtime/Identity.h"
 
@@ -82,7 +77,7 @@ template <FixedString Class>
 using ConstructorId = MemberId<Class, lifetime_detail::UnqualifiedName<Class>::value>;
 
 template <class Derived, class T, FixedString Class, FixedString NativeName>
-class OwnedValueProxy : public clr::IDisposable {
+class OwnedValueProxy : public Quandrel::Zarpo::Proxy::DisposableObject {
  public:
   using native_type = T;
   static constexpr std::string_view kDisposedMessage =
@@ -95,12 +90,7 @@ class OwnedValueProxy : public clr::IDisposable {
 
   virtual void ReleaseUnmanagedResources(bool disposing) { releaseOwned(m_pOwnedObject, disposing); }
 
-  void Dispose() final {
-    Dispose(true);
-    clr::GC::SuppressFinalize(this);
-    clr::GC::KeepAlive(this);
-  }
-  void Finalize() override { Dispose(false); }
+  using DisposableObject::Dispose;
 
  protected:
   // Built with owned false the proxy keeps nothing and behaves as disposed from the start.
@@ -128,7 +118,7 @@ class OwnedValueProxy : public clr::IDisposable {
   }
 
   // Each class of a chain runs its own release, named directly, then its base's Dispose(bool).
-  virtual void Dispose(bool disposing) {
+  void Dispose(bool disposing) override {
     if (disposing) {
       OwnedValueProxy::ReleaseUnmanagedResources(true);
       return;
@@ -138,25 +128,6 @@ class OwnedValueProxy : public clr::IDisposable {
   }
 
   T* m_pOwnedObject;
-};
-
-// A proxy whose base is another proxy class: the base holds the native object. Self may declare
-// its own ReleaseUnmanagedResources(bool); this one, which does nothing, stands in otherwise.
-template <class Self, class Base>
-class DerivedProxy : public Base {
- public:
-  using Base::Base;
-  using Base::Dispose;
-
-  virtual void ReleaseUnmanagedResources(bool disposing) {}
-
- protected:
-  // Most derived first; the base's Dispose(bool) runs, called directly, even if this class's
-  // own release throws.
-  void Dispose(bool disposing) override {
-    disposeChain([this, disposing] { static_cast<Self*>(this)->Self::ReleaseUnmanagedResources(disposing); },
-                 [this, disposing] { Base::Dispose(disposing); });
-  }
 };
 
 }  // namespace corebrix

@@ -25,10 +25,11 @@
 //   : WeakOrOwnedProxy(corebrix::constructNative, [&] { return ImageTypeOptions_constructor(...); })
 
 #include <clr/GC.h>
-#include <clr/IDisposable.h>
 #include <foundation/APIObjectProxy.h>
+#include <foundation/DisposableObject.h>
 
 #include "Source/CorebrixDBAPIManagedWeakPointer.h"
+#include "runtime/DisposeChain.h"
 #include "runtime/Hospice.h"
 #include "runtime/OwnedValueProxy.h"
 
@@ -40,7 +41,7 @@ namespace corebrix {
 
 namespace lifetime_detail {
 
-// What both kinds share; Root is clr::IDisposable or APIObjectProxy.
+// What both kinds share; Root is DisposableObject or APIObjectProxy.
 template <class Derived, class T, FixedString Class, class Root>
 class WeakOrOwnedCore : public Root {
   static constexpr bool kOnApiObject = std::is_base_of_v<Quandrel::Zarpo::Proxy::APIObjectProxy, Root>;
@@ -106,16 +107,12 @@ class WeakOrOwnedCore : public Root {
 }  // namespace lifetime_detail
 
 template <class Derived, class T, FixedString Class>
-class WeakOrOwnedProxy : public lifetime_detail::WeakOrOwnedCore<Derived, T, Class, clr::IDisposable> {
-  using Core = lifetime_detail::WeakOrOwnedCore<Derived, T, Class, clr::IDisposable>;
+class WeakOrOwnedProxy
+    : public lifetime_detail::WeakOrOwnedCore<Derived, T, Class, Quandrel::Zarpo::Proxy::DisposableObject> {
+  using Core = lifetime_detail::WeakOrOwnedCore<Derived, T, Class, Quandrel::Zarpo::Proxy::DisposableObject>;
 
  public:
-  void Dispose() final {
-    Dispose(true);
-    clr::GC::SuppressFinalize(this);
-    clr::GC::KeepAlive(this);
-  }
-  void Finalize() override { Dispose(false); }
+  using Quandrel::Zarpo::Proxy::DisposableObject::Dispose;
 
  protected:
   WeakOrOwnedProxy(T* native, bool owned, std::source_location where = std::source_location::current())
@@ -127,7 +124,7 @@ class WeakOrOwnedProxy : public lifetime_detail::WeakOrOwnedCore<Derived, T, Cla
   WeakOrOwnedProxy(ConstructNative tag, Make&& make) : Core(tag, std::forward<Make>(make)) {}
 
   // The finalization path leaves the weak pointer to its own finalizer.
-  virtual void Dispose(bool disposing) {
+  void Dispose(bool disposing) override {
     if (disposing) {
       disposeChain([this] { Core::ReleaseUnmanagedResources(true); },
                    [this] { this->m_wpRefObject->Dispose(); });

@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev uuid-dev
   valgrind  # CI runs the example and the lifetime tests under memcheck
+  clang libclang-rt-14-dev  # the fuzz preset: clang, with libFuzzer and the sanitizer runtimes
   tzdata  # the date and time tests convert through named time zones
 )
 

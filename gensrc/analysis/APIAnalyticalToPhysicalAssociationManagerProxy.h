@@ -4,23 +4,25 @@
 #include <clr/Object.h>
 #include <corebrixdb/Analysis.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Structure {
 
 class AnalyticalToPhysicalAssociationManagerProxy
-    : public corebrix::DerivedProxy<AnalyticalToPhysicalAssociationManagerProxy, DB::ElementProxy> {
+    : public corebrix::DerivedProxy<AnalyticalToPhysicalAssociationManagerProxy, DB::ElementProxy,
+                                    AnalyticalToPhysicalAssociationManager> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Structure::AnalyticalToPhysicalAssociationManagerProxy";
-  using BaseType = DB::ElementProxy;
 
-  AnalyticalToPhysicalAssociationManagerProxy(AnalyticalToPhysicalAssociationManager* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object>
-AnalyticalToPhysicalAssociationManagerProxy_AnalyticalToPhysicalAssociationManager_Creator(void* native,
-                                                                                           bool owned);
+inline constexpr auto&
+    AnalyticalToPhysicalAssociationManagerProxy_AnalyticalToPhysicalAssociationManager_Creator =
+        create<AnalyticalToPhysicalAssociationManagerProxy, AnalyticalToPhysicalAssociationManager>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Structure

@@ -4,22 +4,24 @@
 #include <clr/Object.h>
 #include <corebrixdb/Analysis.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Analysis {
 
 class BuildingOperatingYearScheduleProxy
-    : public corebrix::DerivedProxy<BuildingOperatingYearScheduleProxy, DB::ElementProxy> {
+    : public corebrix::DerivedProxy<BuildingOperatingYearScheduleProxy, DB::ElementProxy,
+                                    BuildingOperatingYearSchedule> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Analysis::BuildingOperatingYearScheduleProxy";
-  using BaseType = DB::ElementProxy;
 
-  BuildingOperatingYearScheduleProxy(BuildingOperatingYearSchedule* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> BuildingOperatingYearScheduleProxy_BuildingOperatingYearSchedule_Creator(void* native,
-                                                                                               bool owned);
+inline constexpr auto& BuildingOperatingYearScheduleProxy_BuildingOperatingYearSchedule_Creator =
+    create<BuildingOperatingYearScheduleProxy, BuildingOperatingYearSchedule>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Analysis

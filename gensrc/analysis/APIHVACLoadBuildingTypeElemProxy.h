@@ -3,20 +3,23 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Analysis.h>
+#include <foundation/APIObjectCreator.h>
 #include "gensrc/analysis/APIHVACLoadTypeElemProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Analysis {
 
 class HVACLoadBuildingTypeProxy
-    : public corebrix::DerivedProxy<HVACLoadBuildingTypeProxy, HVACLoadTypeProxy> {
+    : public corebrix::DerivedProxy<HVACLoadBuildingTypeProxy, HVACLoadTypeProxy, HVACLoadBuildingTypeElem> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Analysis::HVACLoadBuildingTypeProxy";
-  using BaseType = HVACLoadTypeProxy;
 
-  HVACLoadBuildingTypeProxy(HVACLoadBuildingTypeElem* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> HVACLoadBuildingTypeProxy_HVACLoadBuildingTypeElem_Creator(void* native, bool owned);
+inline constexpr auto& HVACLoadBuildingTypeProxy_HVACLoadBuildingTypeElem_Creator =
+    create<HVACLoadBuildingTypeProxy, HVACLoadBuildingTypeElem>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Analysis

@@ -4,16 +4,8 @@
 
 namespace Quandrel::Zarpo::Proxy::DB::Analysis {
 
-BuildingOperatingDayScheduleProxy::BuildingOperatingDayScheduleProxy(HVACLoadScheduleElem* object, bool owned)
-    : DerivedProxy(object, owned) {}
-
 HVACLoadScheduleElem* BuildingOperatingDayScheduleProxy::getNativeObjectAsHVACLoadScheduleElem() {
   return corebrix::downcast<HVACLoadScheduleElem*>(getNativeObjectAsElement());
-}
-
-clr::Ref<clr::Object> BuildingOperatingDayScheduleProxy_HVACLoadScheduleElem_Creator(void* native,
-                                                                                     bool owned) {
-  return clr::gcnew<BuildingOperatingDayScheduleProxy>(static_cast<HVACLoadScheduleElem*>(native), owned);
 }
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Analysis

@@ -4,25 +4,27 @@
 #include <clr/Object.h>
 #include <corebrixdb/Analysis.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Analysis {
 
 class BuildingOperatingDayScheduleProxy
-    : public corebrix::DerivedProxy<BuildingOperatingDayScheduleProxy, DB::ElementProxy> {
+    : public corebrix::DerivedProxy<BuildingOperatingDayScheduleProxy, DB::ElementProxy,
+                                    HVACLoadScheduleElem> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Analysis::BuildingOperatingDayScheduleProxy";
-  using BaseType = DB::ElementProxy;
 
-  BuildingOperatingDayScheduleProxy(HVACLoadScheduleElem* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 
   // Null for an element of another class.
   HVACLoadScheduleElem* getNativeObjectAsHVACLoadScheduleElem();
 };
 
-clr::Ref<clr::Object> BuildingOperatingDayScheduleProxy_HVACLoadScheduleElem_Creator(void* native,
-                                                                                     bool owned);
+inline constexpr auto& BuildingOperatingDayScheduleProxy_HVACLoadScheduleElem_Creator =
+    create<BuildingOperatingDayScheduleProxy, HVACLoadScheduleElem>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Analysis

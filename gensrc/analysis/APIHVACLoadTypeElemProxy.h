@@ -4,19 +4,22 @@
 #include <clr/Object.h>
 #include <corebrixdb/Analysis.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Analysis {
 
-class HVACLoadTypeProxy : public corebrix::DerivedProxy<HVACLoadTypeProxy, DB::ElementProxy> {
+class HVACLoadTypeProxy
+    : public corebrix::DerivedProxy<HVACLoadTypeProxy, DB::ElementProxy, HVACLoadTypeElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::Analysis::HVACLoadTypeProxy";
-  using BaseType = DB::ElementProxy;
 
-  HVACLoadTypeProxy(HVACLoadTypeElem* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> HVACLoadTypeProxy_HVACLoadTypeElem_Creator(void* native, bool owned);
+inline constexpr auto& HVACLoadTypeProxy_HVACLoadTypeElem_Creator =
+    create<HVACLoadTypeProxy, HVACLoadTypeElem>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Analysis

@@ -3,20 +3,22 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/annotation/APIDimensionProxy.h"
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class AngularDimensionProxy : public corebrix::DerivedProxy<AngularDimensionProxy, DimensionProxy> {
+class AngularDimensionProxy
+    : public corebrix::DerivedProxy<AngularDimensionProxy, DimensionProxy, AngularDim> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::AngularDimensionProxy";
-  using BaseType = DimensionProxy;
 
-  AngularDimensionProxy(AngularDim* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> AngularDimensionProxy_AngularDim_Creator(void* native, bool owned);
+inline constexpr auto& AngularDimensionProxy_AngularDim_Creator = create<AngularDimensionProxy, AngularDim>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -3,23 +3,25 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/annotation/APIDimensionGeometryOptionsProxy.h"
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
 class AngularDimensionGeometryOptionsProxy
-    : public corebrix::DerivedProxy<AngularDimensionGeometryOptionsProxy, DimensionGeometryOptionsProxy> {
+    : public corebrix::DerivedProxy<AngularDimensionGeometryOptionsProxy, DimensionGeometryOptionsProxy,
+                                    AngularDimensionGeometryOptions> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::AngularDimensionGeometryOptionsProxy";
-  using BaseType = DimensionGeometryOptionsProxy;
 
-  AngularDimensionGeometryOptionsProxy(AngularDimensionGeometryOptions* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> AngularDimensionGeometryOptionsProxy_AngularDimensionGeometryOptions_Creator(
-    void* native, bool owned);
+inline constexpr auto& AngularDimensionGeometryOptionsProxy_AngularDimensionGeometryOptions_Creator =
+    create<AngularDimensionGeometryOptionsProxy, AngularDimensionGeometryOptions>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

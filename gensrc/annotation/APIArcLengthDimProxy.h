@@ -3,21 +3,23 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/annotation/APIAngularDimProxy.h"
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
 class ArcLengthDimensionProxy
-    : public corebrix::DerivedProxy<ArcLengthDimensionProxy, AngularDimensionProxy> {
+    : public corebrix::DerivedProxy<ArcLengthDimensionProxy, AngularDimensionProxy, ArcLengthDim> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ArcLengthDimensionProxy";
-  using BaseType = AngularDimensionProxy;
 
-  ArcLengthDimensionProxy(ArcLengthDim* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> ArcLengthDimensionProxy_ArcLengthDim_Creator(void* native, bool owned);
+inline constexpr auto& ArcLengthDimensionProxy_ArcLengthDim_Creator =
+    create<ArcLengthDimensionProxy, ArcLengthDim>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -3,23 +3,25 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/annotation/APIDimensionGeometryOptionsProxy.h"
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
 class ArcLengthDimensionGeometryOptionsProxy
-    : public corebrix::DerivedProxy<ArcLengthDimensionGeometryOptionsProxy, DimensionGeometryOptionsProxy> {
+    : public corebrix::DerivedProxy<ArcLengthDimensionGeometryOptionsProxy, DimensionGeometryOptionsProxy,
+                                    ArcLengthDimensionGeometryOptions> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::ArcLengthDimensionGeometryOptionsProxy";
-  using BaseType = DimensionGeometryOptionsProxy;
 
-  ArcLengthDimensionGeometryOptionsProxy(ArcLengthDimensionGeometryOptions* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> ArcLengthDimensionGeometryOptionsProxy_ArcLengthDimensionGeometryOptions_Creator(
-    void* native, bool owned);
+inline constexpr auto& ArcLengthDimensionGeometryOptionsProxy_ArcLengthDimensionGeometryOptions_Creator =
+    create<ArcLengthDimensionGeometryOptionsProxy, ArcLengthDimensionGeometryOptions>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

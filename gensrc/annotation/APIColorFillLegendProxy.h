@@ -4,19 +4,22 @@
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class ColorFillLegendProxy : public corebrix::DerivedProxy<ColorFillLegendProxy, DB::ElementProxy> {
+class ColorFillLegendProxy
+    : public corebrix::DerivedProxy<ColorFillLegendProxy, DB::ElementProxy, ColorFillLegend> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ColorFillLegendProxy";
-  using BaseType = DB::ElementProxy;
 
-  ColorFillLegendProxy(ColorFillLegend* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> ColorFillLegendProxy_ColorFillLegend_Creator(void* native, bool owned);
+inline constexpr auto& ColorFillLegendProxy_ColorFillLegend_Creator =
+    create<ColorFillLegendProxy, ColorFillLegend>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -3,23 +3,25 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/annotation/APIDimensionGeometryOptionsProxy.h"
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
 class DiameterDimensionGeometryOptionsProxy
-    : public corebrix::DerivedProxy<DiameterDimensionGeometryOptionsProxy, DimensionGeometryOptionsProxy> {
+    : public corebrix::DerivedProxy<DiameterDimensionGeometryOptionsProxy, DimensionGeometryOptionsProxy,
+                                    DiameterDimensionGeometryOptions> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::DiameterDimensionGeometryOptionsProxy";
-  using BaseType = DimensionGeometryOptionsProxy;
 
-  DiameterDimensionGeometryOptionsProxy(DiameterDimensionGeometryOptions* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> DiameterDimensionGeometryOptionsProxy_DiameterDimensionGeometryOptions_Creator(
-    void* native, bool owned);
+inline constexpr auto& DiameterDimensionGeometryOptionsProxy_DiameterDimensionGeometryOptions_Creator =
+    create<DiameterDimensionGeometryOptionsProxy, DiameterDimensionGeometryOptions>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

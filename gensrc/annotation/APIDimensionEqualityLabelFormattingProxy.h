@@ -5,6 +5,7 @@
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
 
+#include "runtime/Identity.h"
 #include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
@@ -17,7 +18,6 @@ class DimensionEqualityLabelFormattingProxy
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::DimensionEqualityLabelFormattingProxy";
-  using BaseType = clr::Object;
 
   explicit DimensionEqualityLabelFormattingProxy(DimensionEqualityLabelFormatting* object);
 

@@ -4,7 +4,9 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
@@ -14,14 +16,13 @@ class DimensionGeometryOptionsProxy
                                         "Quandrel::Zarpo::Proxy::DB::DimensionGeometryOptionsProxy"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::DimensionGeometryOptionsProxy";
-  using BaseType = clr::Object;
 
   DimensionGeometryOptionsProxy(DimensionGeometryOptions* object, bool owned);
 
   DimensionGeometryOptions* getNativeObjectAsDimensionGeometryOptions() { return getValidObject(); }
 };
 
-clr::Ref<clr::Object> DimensionGeometryOptionsProxy_DimensionGeometryOptions_Creator(void* native,
-                                                                                     bool owned);
+inline constexpr auto& DimensionGeometryOptionsProxy_DimensionGeometryOptions_Creator =
+    create<DimensionGeometryOptionsProxy, DimensionGeometryOptions>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -4,19 +4,20 @@
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class DimensionProxy : public corebrix::DerivedProxy<DimensionProxy, DB::ElementProxy> {
+class DimensionProxy : public corebrix::DerivedProxy<DimensionProxy, DB::ElementProxy, Dimension> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::DimensionProxy";
-  using BaseType = DB::ElementProxy;
 
-  DimensionProxy(Dimension* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> DimensionProxy_Dimension_Creator(void* native, bool owned);
+inline constexpr auto& DimensionProxy_Dimension_Creator = create<DimensionProxy, Dimension>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

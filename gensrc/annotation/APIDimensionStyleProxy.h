@@ -4,18 +4,20 @@
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
 #include <dbapi/ElementTypeProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class DimensionTypeProxy : public corebrix::DerivedProxy<DimensionTypeProxy, DB::ElementTypeProxy> {
+class DimensionTypeProxy
+    : public corebrix::DerivedProxy<DimensionTypeProxy, DB::ElementTypeProxy, DimensionStyle> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::DimensionTypeProxy";
-  using BaseType = DB::ElementTypeProxy;
 
-  DimensionTypeProxy(DimensionStyle* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 
   // Null for an object of another class.
   DimensionStyle* getNativeObjectAsDimensionStyle() const {
@@ -23,6 +25,6 @@ class DimensionTypeProxy : public corebrix::DerivedProxy<DimensionTypeProxy, DB:
   }
 };
 
-clr::Ref<clr::Object> DimensionTypeProxy_DimensionStyle_Creator(void* native, bool owned);
+inline constexpr auto& DimensionTypeProxy_DimensionStyle_Creator = create<DimensionTypeProxy, DimensionStyle>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -3,21 +3,23 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
 #include "gensrc/elements/APILineAndTextAttrSymbolProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class FilledRegionTypeProxy
-    : public corebrix::DerivedProxy<FilledRegionTypeProxy, LineAndTextAttrSymbolProxy> {
+class FilledRegionTypeProxy : public corebrix::DerivedProxy<FilledRegionTypeProxy, LineAndTextAttrSymbolProxy,
+                                                            FilledRegionAttributes> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::FilledRegionTypeProxy";
-  using BaseType = LineAndTextAttrSymbolProxy;
 
-  FilledRegionTypeProxy(FilledRegionAttributes* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> FilledRegionTypeProxy_FilledRegionAttributes_Creator(void* native, bool owned);
+inline constexpr auto& FilledRegionTypeProxy_FilledRegionAttributes_Creator =
+    create<FilledRegionTypeProxy, FilledRegionAttributes>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -4,19 +4,20 @@
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class FilledRegionProxy : public corebrix::DerivedProxy<FilledRegionProxy, DB::ElementProxy> {
+class FilledRegionProxy : public corebrix::DerivedProxy<FilledRegionProxy, DB::ElementProxy, FilledRegion> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::FilledRegionProxy";
-  using BaseType = DB::ElementProxy;
 
-  FilledRegionProxy(FilledRegion* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> FilledRegionProxy_FilledRegion_Creator(void* native, bool owned);
+inline constexpr auto& FilledRegionProxy_FilledRegion_Creator = create<FilledRegionProxy, FilledRegion>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

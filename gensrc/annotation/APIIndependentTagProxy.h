@@ -4,19 +4,22 @@
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class IndependentTagProxy : public corebrix::DerivedProxy<IndependentTagProxy, DB::ElementProxy> {
+class IndependentTagProxy
+    : public corebrix::DerivedProxy<IndependentTagProxy, DB::ElementProxy, IndependentTag> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::IndependentTagProxy";
-  using BaseType = DB::ElementProxy;
 
-  IndependentTagProxy(IndependentTag* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> IndependentTagProxy_IndependentTag_Creator(void* native, bool owned);
+inline constexpr auto& IndependentTagProxy_IndependentTag_Creator =
+    create<IndependentTagProxy, IndependentTag>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -3,20 +3,23 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/annotation/APIDimensionProxy.h"
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class LinearDimensionProxy : public corebrix::DerivedProxy<LinearDimensionProxy, DimensionProxy> {
+class LinearDimensionProxy
+    : public corebrix::DerivedProxy<LinearDimensionProxy, DimensionProxy, LinearDimString> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::LinearDimensionProxy";
-  using BaseType = DimensionProxy;
 
-  LinearDimensionProxy(LinearDimString* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> LinearDimensionProxy_LinearDimString_Creator(void* native, bool owned);
+inline constexpr auto& LinearDimensionProxy_LinearDimString_Creator =
+    create<LinearDimensionProxy, LinearDimString>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -3,23 +3,25 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/annotation/APIDimensionGeometryOptionsProxy.h"
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
 class LinearDimensionGeometryOptionsProxy
-    : public corebrix::DerivedProxy<LinearDimensionGeometryOptionsProxy, DimensionGeometryOptionsProxy> {
+    : public corebrix::DerivedProxy<LinearDimensionGeometryOptionsProxy, DimensionGeometryOptionsProxy,
+                                    LinearDimensionGeometryOptions> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::LinearDimensionGeometryOptionsProxy";
-  using BaseType = DimensionGeometryOptionsProxy;
 
-  LinearDimensionGeometryOptionsProxy(LinearDimensionGeometryOptions* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> LinearDimensionGeometryOptionsProxy_LinearDimensionGeometryOptions_Creator(void* native,
-                                                                                                 bool owned);
+inline constexpr auto& LinearDimensionGeometryOptionsProxy_LinearDimensionGeometryOptions_Creator =
+    create<LinearDimensionGeometryOptionsProxy, LinearDimensionGeometryOptions>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

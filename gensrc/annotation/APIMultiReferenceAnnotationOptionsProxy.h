@@ -5,6 +5,7 @@
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
 
+#include "runtime/Identity.h"
 #include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
@@ -16,7 +17,6 @@ class MultiReferenceAnnotationOptionsProxy
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::MultiReferenceAnnotationOptionsProxy";
-  using BaseType = clr::Object;
 
   explicit MultiReferenceAnnotationOptionsProxy(MultiReferenceAnnotationOptions* object);
 

@@ -4,21 +4,23 @@
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
 class MultiReferenceAnnotationProxy
-    : public corebrix::DerivedProxy<MultiReferenceAnnotationProxy, DB::ElementProxy> {
+    : public corebrix::DerivedProxy<MultiReferenceAnnotationProxy, DB::ElementProxy,
+                                    MultiReferenceAnnotation> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::MultiReferenceAnnotationProxy";
-  using BaseType = DB::ElementProxy;
 
-  MultiReferenceAnnotationProxy(MultiReferenceAnnotation* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> MultiReferenceAnnotationProxy_MultiReferenceAnnotation_Creator(void* native,
-                                                                                     bool owned);
+inline constexpr auto& MultiReferenceAnnotationProxy_MultiReferenceAnnotation_Creator =
+    create<MultiReferenceAnnotationProxy, MultiReferenceAnnotation>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

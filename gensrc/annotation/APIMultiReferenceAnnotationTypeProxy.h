@@ -4,20 +4,22 @@
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
 #include <dbapi/ElementTypeProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
 class MultiReferenceAnnotationTypeProxy
-    : public corebrix::DerivedProxy<MultiReferenceAnnotationTypeProxy, DB::ElementTypeProxy> {
+    : public corebrix::DerivedProxy<MultiReferenceAnnotationTypeProxy, DB::ElementTypeProxy,
+                                    MultiReferenceAnnotationType> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::MultiReferenceAnnotationTypeProxy";
-  using BaseType = DB::ElementTypeProxy;
 
-  MultiReferenceAnnotationTypeProxy(MultiReferenceAnnotationType* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 
   // Null for an object of another class.
   MultiReferenceAnnotationType* getNativeObjectAsMultiReferenceAnnotationType() const {
@@ -25,7 +27,7 @@ class MultiReferenceAnnotationTypeProxy
   }
 };
 
-clr::Ref<clr::Object> MultiReferenceAnnotationTypeProxy_MultiReferenceAnnotationType_Creator(void* native,
-                                                                                             bool owned);
+inline constexpr auto& MultiReferenceAnnotationTypeProxy_MultiReferenceAnnotationType_Creator =
+    create<MultiReferenceAnnotationTypeProxy, MultiReferenceAnnotationType>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

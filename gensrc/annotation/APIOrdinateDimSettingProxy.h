@@ -4,6 +4,7 @@
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
 
+#include "runtime/Identity.h"
 #include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
@@ -14,7 +15,6 @@ class OrdinateDimensionSettingProxy
                                        "OrdinateDimSetting"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::OrdinateDimensionSettingProxy";
-  using BaseType = clr::Object;
 
   explicit OrdinateDimensionSettingProxy(OrdinateDimSetting* object);
 

@@ -3,20 +3,21 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/annotation/APIDimensionProxy.h"
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class RadialDimensionProxy : public corebrix::DerivedProxy<RadialDimensionProxy, DimensionProxy> {
+class RadialDimensionProxy : public corebrix::DerivedProxy<RadialDimensionProxy, DimensionProxy, RadialDim> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::RadialDimensionProxy";
-  using BaseType = DimensionProxy;
 
-  RadialDimensionProxy(RadialDim* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> RadialDimensionProxy_RadialDim_Creator(void* native, bool owned);
+inline constexpr auto& RadialDimensionProxy_RadialDim_Creator = create<RadialDimensionProxy, RadialDim>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

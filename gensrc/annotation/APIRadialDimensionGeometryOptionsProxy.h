@@ -3,23 +3,25 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/annotation/APIDimensionGeometryOptionsProxy.h"
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
 class RadialDimensionGeometryOptionsProxy
-    : public corebrix::DerivedProxy<RadialDimensionGeometryOptionsProxy, DimensionGeometryOptionsProxy> {
+    : public corebrix::DerivedProxy<RadialDimensionGeometryOptionsProxy, DimensionGeometryOptionsProxy,
+                                    RadialDimensionGeometryOptions> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::RadialDimensionGeometryOptionsProxy";
-  using BaseType = DimensionGeometryOptionsProxy;
 
-  RadialDimensionGeometryOptionsProxy(RadialDimensionGeometryOptions* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> RadialDimensionGeometryOptionsProxy_RadialDimensionGeometryOptions_Creator(void* native,
-                                                                                                 bool owned);
+inline constexpr auto& RadialDimensionGeometryOptionsProxy_RadialDimensionGeometryOptions_Creator =
+    create<RadialDimensionGeometryOptionsProxy, RadialDimensionGeometryOptions>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

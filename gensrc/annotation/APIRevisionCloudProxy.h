@@ -4,19 +4,21 @@
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class RevisionCloudProxy : public corebrix::DerivedProxy<RevisionCloudProxy, DB::ElementProxy> {
+class RevisionCloudProxy
+    : public corebrix::DerivedProxy<RevisionCloudProxy, DB::ElementProxy, RevisionCloud> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::RevisionCloudProxy";
-  using BaseType = DB::ElementProxy;
 
-  RevisionCloudProxy(RevisionCloud* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> RevisionCloudProxy_RevisionCloud_Creator(void* native, bool owned);
+inline constexpr auto& RevisionCloudProxy_RevisionCloud_Creator = create<RevisionCloudProxy, RevisionCloud>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

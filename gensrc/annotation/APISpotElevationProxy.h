@@ -3,20 +3,21 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/annotation/APIDimensionProxy.h"
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class SpotDimensionProxy : public corebrix::DerivedProxy<SpotDimensionProxy, DimensionProxy> {
+class SpotDimensionProxy : public corebrix::DerivedProxy<SpotDimensionProxy, DimensionProxy, SpotElevation> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::SpotDimensionProxy";
-  using BaseType = DimensionProxy;
 
-  SpotDimensionProxy(SpotElevation* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> SpotDimensionProxy_SpotElevation_Creator(void* native, bool owned);
+inline constexpr auto& SpotDimensionProxy_SpotElevation_Creator = create<SpotDimensionProxy, SpotElevation>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

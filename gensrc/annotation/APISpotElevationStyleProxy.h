@@ -3,19 +3,21 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/annotation/APIDimensionStyleProxy.h"
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class SpotDimensionTypeProxy : public corebrix::DerivedProxy<SpotDimensionTypeProxy, DimensionTypeProxy> {
+class SpotDimensionTypeProxy
+    : public corebrix::DerivedProxy<SpotDimensionTypeProxy, DimensionTypeProxy, SpotElevationStyle> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::SpotDimensionTypeProxy";
-  using BaseType = DimensionTypeProxy;
 
-  SpotDimensionTypeProxy(SpotElevationStyle* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 
   // Null for an object of another class.
   SpotElevationStyle* getNativeObjectAsSpotElevationStyle() const {
@@ -23,6 +25,7 @@ class SpotDimensionTypeProxy : public corebrix::DerivedProxy<SpotDimensionTypePr
   }
 };
 
-clr::Ref<clr::Object> SpotDimensionTypeProxy_SpotElevationStyle_Creator(void* native, bool owned);
+inline constexpr auto& SpotDimensionTypeProxy_SpotElevationStyle_Creator =
+    create<SpotDimensionTypeProxy, SpotElevationStyle>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -4,19 +4,22 @@
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
 #include <dbapi/ElementTypeProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class ModelTextTypeProxy : public corebrix::DerivedProxy<ModelTextTypeProxy, DB::ElementTypeProxy> {
+class ModelTextTypeProxy
+    : public corebrix::DerivedProxy<ModelTextTypeProxy, DB::ElementTypeProxy, Text3dAttrSymbol> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ModelTextTypeProxy";
-  using BaseType = DB::ElementTypeProxy;
 
-  ModelTextTypeProxy(Text3dAttrSymbol* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> ModelTextTypeProxy_Text3dAttrSymbol_Creator(void* native, bool owned);
+inline constexpr auto& ModelTextTypeProxy_Text3dAttrSymbol_Creator =
+    create<ModelTextTypeProxy, Text3dAttrSymbol>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

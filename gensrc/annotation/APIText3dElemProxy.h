@@ -4,19 +4,20 @@
 #include <clr/Object.h>
 #include <corebrixdb/Annotation.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class ModelTextProxy : public corebrix::DerivedProxy<ModelTextProxy, DB::ElementProxy> {
+class ModelTextProxy : public corebrix::DerivedProxy<ModelTextProxy, DB::ElementProxy, Text3dElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ModelTextProxy";
-  using BaseType = DB::ElementProxy;
 
-  ModelTextProxy(Text3dElem* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> ModelTextProxy_Text3dElem_Creator(void* native, bool owned);
+inline constexpr auto& ModelTextProxy_Text3dElem_Creator = create<ModelTextProxy, Text3dElem>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

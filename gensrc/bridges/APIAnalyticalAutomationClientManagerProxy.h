@@ -3,6 +3,7 @@
 
 #include <corebrixdb/Bridges.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Structure {
@@ -14,7 +15,6 @@ class AnalyticalAutomationClientManagerProxy
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Structure::AnalyticalAutomationClientManagerProxy";
-  using BaseType = clr::Object;
 
   AnalyticalAutomationClientManagerProxy(AnalyticalAutomationClientManager* object, bool owned);
 };

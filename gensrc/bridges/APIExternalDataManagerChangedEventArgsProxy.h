@@ -4,23 +4,24 @@
 #include <clr/Object.h>
 #include <corebrixdb/Bridges.h>
 #include <dbapi/ZarpoAPISingleEventArgsProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::UI::Events {
 
 class ExternalDataManagerChangedEventArgsProxy
-    : public corebrix::DerivedProxy<ExternalDataManagerChangedEventArgsProxy, ZarpoAPISingleEventArgsProxy> {
+    : public corebrix::DerivedProxy<ExternalDataManagerChangedEventArgsProxy, ZarpoAPISingleEventArgsProxy,
+                                    ExternalDataManagerChangedEventArgs> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::UI::Events::ExternalDataManagerChangedEventArgsProxy";
-  using BaseType = ZarpoAPISingleEventArgsProxy;
 
-  ExternalDataManagerChangedEventArgsProxy(ExternalDataManagerChangedEventArgs* object, bool owned)
-      : DerivedProxy(object, owned) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> ExternalDataManagerChangedEventArgsProxy_ExternalDataManagerChangedEventArgs_Creator(
-    void* native, bool owned);
+inline constexpr auto& ExternalDataManagerChangedEventArgsProxy_ExternalDataManagerChangedEventArgs_Creator =
+    create<ExternalDataManagerChangedEventArgsProxy, ExternalDataManagerChangedEventArgs>;
 
 }  // namespace Quandrel::Zarpo::Proxy::UI::Events

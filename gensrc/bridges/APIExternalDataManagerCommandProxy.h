@@ -3,6 +3,7 @@
 
 #include <corebrixdb/Bridges.h>
 
+#include "runtime/Identity.h"
 #include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::UI {
@@ -14,7 +15,6 @@ class ExternalDataManagerCommandProxy
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::UI::ExternalDataManagerCommandProxy";
-  using BaseType = clr::Object;
 
   ExternalDataManagerCommandProxy(ExternalDataManagerCommand* object, bool owned);
 

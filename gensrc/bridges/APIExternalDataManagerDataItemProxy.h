@@ -3,6 +3,7 @@
 
 #include <corebrixdb/Bridges.h>
 
+#include "runtime/Identity.h"
 #include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::UI {
@@ -14,7 +15,6 @@ class ExternalDataManagerDataItemProxy
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::UI::ExternalDataManagerDataItemProxy";
-  using BaseType = clr::Object;
 
   ExternalDataManagerDataItemProxy(ExternalDataManagerDataItem* object, bool owned);
 

@@ -3,6 +3,7 @@
 
 #include <corebrixdb/Bridges.h>
 
+#include "runtime/Identity.h"
 #include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::UI {
@@ -13,7 +14,6 @@ class ExternalDataManagerToolProxy
                                        "ExternalDataManagerTool"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::UI::ExternalDataManagerToolProxy";
-  using BaseType = clr::Object;
 
   ExternalDataManagerToolProxy(ExternalDataManagerTool* object, bool owned);
 

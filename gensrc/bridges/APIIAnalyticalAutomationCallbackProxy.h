@@ -4,8 +4,9 @@
 #include <clr/Object.h>
 #include <corebrixdb/Bridges.h>
 
-#include "runtime/WeakOrOwnedProxy.h"
 #include "gensrc/bridges/InterfaceBridges.h"
+#include "runtime/Identity.h"
+#include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Structure {
 
@@ -22,7 +23,6 @@ class IAnalyticalAutomationCallbackNativeWrapper
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Structure::IAnalyticalAutomationCallbackNativeWrapper";
-  using BaseType = clr::Object;
 
   explicit IAnalyticalAutomationCallbackNativeWrapper(IAnalyticalAutomationCallback* object);
 

@@ -4,9 +4,10 @@
 #include <clr/Object.h>
 #include <corebrixdb/Bridges.h>
 
-#include "runtime/WeakOrOwnedProxy.h"
-#include "gensrc/schedules/ICustomFieldPropertiesBase.h"
 #include "gensrc/bridges/InterfaceBridges.h"
+#include "gensrc/schedules/ICustomFieldPropertiesBase.h"
+#include "runtime/Identity.h"
+#include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
@@ -19,7 +20,6 @@ class ICustomFieldPropertiesNativeWrapper
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::ICustomFieldPropertiesNativeWrapper";
-  using BaseType = clr::Object;
 
   explicit ICustomFieldPropertiesNativeWrapper(ICustomFieldProperties* object);
 

@@ -3,6 +3,7 @@
 
 #include <corebrixdb/Bridges.h>
 
+#include "runtime/Identity.h"
 #include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Structure {
@@ -14,7 +15,6 @@ class ToleranceParamProxy
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Structure::ToleranceParamProxy";
-  using BaseType = clr::Object;
 
   explicit ToleranceParamProxy(ToleranceParam* object);
 

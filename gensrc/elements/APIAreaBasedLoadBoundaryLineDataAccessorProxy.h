@@ -5,6 +5,7 @@
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Electrical {
@@ -16,7 +17,6 @@ class AreaBasedLoadBoundaryLineDataProxy
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Electrical::AreaBasedLoadBoundaryLineDataProxy";
-  using BaseType = clr::Object;
 
   AreaBasedLoadBoundaryLineDataProxy(AreaBasedLoadBoundaryLineDataAccessor* object, bool owned);
   explicit AreaBasedLoadBoundaryLineDataProxy(AreaBasedLoadBoundaryLineDataAccessor* object);

@@ -3,20 +3,20 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/elements/APIGenSweepProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class BlendProxy : public corebrix::DerivedProxy<BlendProxy, GenericFormProxy> {
+class BlendProxy : public corebrix::DerivedProxy<BlendProxy, GenericFormProxy, BlendElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::BlendProxy";
-  using BaseType = GenericFormProxy;
 
-  BlendProxy(BlendElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit BlendProxy(BlendElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the element is of another class.
   BlendElem* getNativeObjectAsBlendElem() const { return getBlendElem(); }
@@ -25,6 +25,6 @@ class BlendProxy : public corebrix::DerivedProxy<BlendProxy, GenericFormProxy> {
   BlendElem* getBlendElem() const { return corebrix::downcast<BlendElem*>(getElement()); }
 };
 
-clr::Ref<clr::Object> BlendProxy_BlendElem_Creator(void* native, bool owned);
+inline constexpr auto& BlendProxy_BlendElem_Creator = create<BlendProxy, BlendElem>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -2,6 +2,7 @@
 // Boundary validation and its options. Neither is in the runtime map: only these constructors
 // build them.
 
+#include <basekitapi/ElementIdProxy.h>
 #include <clr/ICollection.h>
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
@@ -9,6 +10,7 @@
 #include <geomkitapi/CurveLoopProxy.h>
 
 #include "gensrc/elements/APISketchPlaneProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
@@ -18,7 +20,6 @@ class BoundaryValidationProxy
                                         "Quandrel::Zarpo::Proxy::DB::BoundaryValidationProxy"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::BoundaryValidationProxy";
-  using BaseType = clr::Object;
 
   BoundaryValidationProxy(BoundaryValidation* object, bool owned);
   explicit BoundaryValidationProxy(BoundaryValidation* object);
@@ -39,7 +40,6 @@ class ValidateCurveLoopsOptionsProxy
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::ValidateCurveLoopsOptionsProxy";
-  using BaseType = clr::Object;
 
   ValidateCurveLoopsOptionsProxy(ValidateCurveLoopsOptions* object, bool owned);
   explicit ValidateCurveLoopsOptionsProxy(ValidateCurveLoopsOptions* object);

@@ -1,29 +1,24 @@
 #include "gensrc/elements/APIBuiltInCorebrixElementFiltersProxy.h"
 
-#include "runtime/CallFrame.h"
+#include "runtime/Member.h"
 
 #include <cstdint>
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
+using namespace corebrix::member;
+
 namespace {
 
 // The one-argument form keeps the native constructor's own default for inverted.
 CurveElementFilter* CurveElementFilter_constructor(CurveElementTypeProxy curveElementType) {
-  auto frame = corebrix::enterConstruction<"CurveElementFilter_constructor">();
-  return frame.run([&] {
-    (void)frame.valueArg("curveElementType");
-    return new CurveElementFilter(static_cast<int32_t>(curveElementType));
-  });
+  auto frame = enterConstruction<"CurveElementFilter_constructor">();
+  return frame.run([&] { return new CurveElementFilter(static_cast<int32_t>(curveElementType)); });
 }
 
 CurveElementFilter* CurveElementFilter_constructor(CurveElementTypeProxy curveElementType, bool inverted) {
-  auto frame = corebrix::enterConstruction<"CurveElementFilter_constructor">();
-  return frame.run([&] {
-    (void)frame.valueArg("curveElementType");
-    (void)frame.valueArg("inverted");
-    return new CurveElementFilter(static_cast<int32_t>(curveElementType), inverted);
-  });
+  auto frame = enterConstruction<"CurveElementFilter_constructor">();
+  return frame.run([&] { return new CurveElementFilter(static_cast<int32_t>(curveElementType), inverted); });
 }
 
 }  // namespace
@@ -33,9 +28,5 @@ CurveElementFilterProxy::CurveElementFilterProxy(CurveElementTypeProxy curveElem
 
 CurveElementFilterProxy::CurveElementFilterProxy(CurveElementTypeProxy curveElementType, bool inverted)
     : DerivedProxy(CurveElementFilter_constructor(curveElementType, inverted), true) {}
-
-clr::Ref<clr::Object> CurveElementFilterProxy_CurveElementFilter_Creator(void* native, bool owned) {
-  return clr::gcnew<CurveElementFilterProxy>(static_cast<CurveElementFilter*>(native), owned);
-}
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -5,21 +5,21 @@
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
 #include <dbapi/ElementSlowFilterProxy.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/elements/APICurveElemProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
 class CurveElementFilterProxy
-    : public corebrix::DerivedProxy<CurveElementFilterProxy, ElementSlowFilterProxy> {
+    : public corebrix::DerivedProxy<CurveElementFilterProxy, ElementSlowFilterProxy, CurveElementFilter> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::CurveElementFilterProxy";
-  using BaseType = ElementSlowFilterProxy;
 
-  CurveElementFilterProxy(CurveElementFilter* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit CurveElementFilterProxy(CurveElementFilter* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
   explicit CurveElementFilterProxy(CurveElementTypeProxy curveElementType);
   CurveElementFilterProxy(CurveElementTypeProxy curveElementType, bool inverted);
 
@@ -29,6 +29,7 @@ class CurveElementFilterProxy
   }
 };
 
-clr::Ref<clr::Object> CurveElementFilterProxy_CurveElementFilter_Creator(void* native, bool owned);
+inline constexpr auto& CurveElementFilterProxy_CurveElementFilter_Creator =
+    create<CurveElementFilterProxy, CurveElementFilter>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -4,19 +4,20 @@
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class ConnectorElementProxy : public corebrix::DerivedProxy<ConnectorElementProxy, ElementProxy> {
+class ConnectorElementProxy
+    : public corebrix::DerivedProxy<ConnectorElementProxy, ElementProxy, ConnectorElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ConnectorElementProxy";
-  using BaseType = ElementProxy;
 
-  ConnectorElementProxy(ConnectorElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit ConnectorElementProxy(ConnectorElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the element is of another class.
   ConnectorElem* getNativeObjectAsConnectorElem() const {
@@ -24,6 +25,7 @@ class ConnectorElementProxy : public corebrix::DerivedProxy<ConnectorElementProx
   }
 };
 
-clr::Ref<clr::Object> ConnectorElementProxy_ConnectorElem_Creator(void* native, bool owned);
+inline constexpr auto& ConnectorElementProxy_ConnectorElem_Creator =
+    create<ConnectorElementProxy, ConnectorElem>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -8,8 +8,9 @@
 #include <corebrixdb/Elements.h>
 #include <dbapi/ElementProxy.h>
 
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
 
 #include <cstdint>
 
@@ -54,13 +55,11 @@ enum class CurveElementTypeProxy : int32_t {
   AreaBasedLoadBoundary = 12,
 };
 
-class CurveElementProxy : public corebrix::DerivedProxy<CurveElementProxy, ElementProxy> {
+class CurveElementProxy : public corebrix::DerivedProxy<CurveElementProxy, ElementProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::CurveElementProxy";
-  using BaseType = ElementProxy;
 
-  CurveElementProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit CurveElementProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the element is not a curve element.
   CurveElem* getNativeObjectAsCurveElem() const {
@@ -76,135 +75,109 @@ clr::Ref<clr::Object> CurveElem_CurveElement_CustomCreator(void* native, bool ow
 namespace Quandrel::Zarpo::Proxy::DB::Structure {
 
 class AreaReinforcementCurveProxy
-    : public corebrix::DerivedProxy<AreaReinforcementCurveProxy, DB::CurveElementProxy> {
+    : public corebrix::DerivedProxy<AreaReinforcementCurveProxy, DB::CurveElementProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Structure::AreaReinforcementCurveProxy";
-  using BaseType = DB::CurveElementProxy;
 
-  AreaReinforcementCurveProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit AreaReinforcementCurveProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Structure
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class CurveByPointsProxy : public corebrix::DerivedProxy<CurveByPointsProxy, CurveElementProxy> {
+class CurveByPointsProxy : public corebrix::DerivedProxy<CurveByPointsProxy, CurveElementProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::CurveByPointsProxy";
-  using BaseType = CurveElementProxy;
 
-  CurveByPointsProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit CurveByPointsProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-class SymbolicCurveProxy : public corebrix::DerivedProxy<SymbolicCurveProxy, CurveElementProxy> {
+class SymbolicCurveProxy : public corebrix::DerivedProxy<SymbolicCurveProxy, CurveElementProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::SymbolicCurveProxy";
-  using BaseType = CurveElementProxy;
 
-  SymbolicCurveProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit SymbolicCurveProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-class DetailCurveProxy : public corebrix::DerivedProxy<DetailCurveProxy, CurveElementProxy> {
+class DetailCurveProxy : public corebrix::DerivedProxy<DetailCurveProxy, CurveElementProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::DetailCurveProxy";
-  using BaseType = CurveElementProxy;
 
-  DetailCurveProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit DetailCurveProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-class DetailLineProxy : public corebrix::DerivedProxy<DetailLineProxy, DetailCurveProxy> {
+class DetailLineProxy : public corebrix::DerivedProxy<DetailLineProxy, DetailCurveProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::DetailLineProxy";
-  using BaseType = DetailCurveProxy;
 
-  DetailLineProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit DetailLineProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-class DetailArcProxy : public corebrix::DerivedProxy<DetailArcProxy, DetailCurveProxy> {
+class DetailArcProxy : public corebrix::DerivedProxy<DetailArcProxy, DetailCurveProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::DetailArcProxy";
-  using BaseType = DetailCurveProxy;
 
-  DetailArcProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit DetailArcProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-class DetailEllipseProxy : public corebrix::DerivedProxy<DetailEllipseProxy, DetailCurveProxy> {
+class DetailEllipseProxy : public corebrix::DerivedProxy<DetailEllipseProxy, DetailCurveProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::DetailEllipseProxy";
-  using BaseType = DetailCurveProxy;
 
-  DetailEllipseProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit DetailEllipseProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-class DetailNurbSplineProxy : public corebrix::DerivedProxy<DetailNurbSplineProxy, DetailCurveProxy> {
+class DetailNurbSplineProxy
+    : public corebrix::DerivedProxy<DetailNurbSplineProxy, DetailCurveProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::DetailNurbSplineProxy";
-  using BaseType = DetailCurveProxy;
 
-  DetailNurbSplineProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit DetailNurbSplineProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-class ModelCurveProxy : public corebrix::DerivedProxy<ModelCurveProxy, CurveElementProxy> {
+class ModelCurveProxy : public corebrix::DerivedProxy<ModelCurveProxy, CurveElementProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ModelCurveProxy";
-  using BaseType = CurveElementProxy;
 
-  ModelCurveProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit ModelCurveProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-class ModelLineProxy : public corebrix::DerivedProxy<ModelLineProxy, ModelCurveProxy> {
+class ModelLineProxy : public corebrix::DerivedProxy<ModelLineProxy, ModelCurveProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ModelLineProxy";
-  using BaseType = ModelCurveProxy;
 
-  ModelLineProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit ModelLineProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-class ModelArcProxy : public corebrix::DerivedProxy<ModelArcProxy, ModelCurveProxy> {
+class ModelArcProxy : public corebrix::DerivedProxy<ModelArcProxy, ModelCurveProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ModelArcProxy";
-  using BaseType = ModelCurveProxy;
 
-  ModelArcProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit ModelArcProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-class ModelEllipseProxy : public corebrix::DerivedProxy<ModelEllipseProxy, ModelCurveProxy> {
+class ModelEllipseProxy : public corebrix::DerivedProxy<ModelEllipseProxy, ModelCurveProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ModelEllipseProxy";
-  using BaseType = ModelCurveProxy;
 
-  ModelEllipseProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit ModelEllipseProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-class ModelHermiteSplineProxy : public corebrix::DerivedProxy<ModelHermiteSplineProxy, ModelCurveProxy> {
+class ModelHermiteSplineProxy
+    : public corebrix::DerivedProxy<ModelHermiteSplineProxy, ModelCurveProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ModelHermiteSplineProxy";
-  using BaseType = ModelCurveProxy;
 
-  ModelHermiteSplineProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit ModelHermiteSplineProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-class ModelNurbSplineProxy : public corebrix::DerivedProxy<ModelNurbSplineProxy, ModelCurveProxy> {
+class ModelNurbSplineProxy : public corebrix::DerivedProxy<ModelNurbSplineProxy, ModelCurveProxy, CurveElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ModelNurbSplineProxy";
-  using BaseType = ModelCurveProxy;
 
-  ModelNurbSplineProxy(CurveElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit ModelNurbSplineProxy(CurveElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 };
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

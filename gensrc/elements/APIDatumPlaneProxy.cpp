@@ -5,269 +5,184 @@
 
 #include "Source/APIElementIdProxyTypeConverter.h"
 #include "gensrc/elements/APILeaderProxy.h"
-#include "gensrc/elements/ArgConversion.h"
 #include "inc/APIDBViewProxyTypeConverter.h"
 #include "inc/APIGCurveProxyTypeConverter.h"
 #include "inc/APILeaderProxyTypeConverter.h"
-#include "runtime/CallFrame.h"
 #include "runtime/CollectionConversion.h"
+#include "runtime/Member.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-using corebrix::convertArg;
+using namespace corebrix::member;
 
 void DatumPlaneProxy::ShowBubbleInView(const clr::Ref<DatumPlaneProxy>& self, DatumEndsProxy datumEnd,
                                        const clr::Ref<ViewProxy>& view) {
-  auto frame = corebrix::enter<kClass, "ShowBubbleInView">(self);
+  auto frame = enter<kClass, "ShowBubbleInView">(self);
   frame.run([&](DatumPlaneProxy& proxy) {
-    DatumEnds::Enum nativeDatumEnd{};
-    convertArg(datumEnd, &nativeDatumEnd, frame.valueArg("datumEnd"));
-    DBView* nativeView = nullptr;
-    convertArg(view, &nativeView, frame.arg("view"));
-    proxy.getNativeObjectAsDatumPlane()->showBubbleInView(nativeDatumEnd, nativeView);
-    frame.keepAlive(self, view);
+    DBView* const nativeView = in<DBView*>(frame, view, "view");
+    proxy.getNativeObjectAsDatumPlane()->showBubbleInView(static_cast<DatumEnds::Enum>(datumEnd), nativeView);
   });
 }
 
 void DatumPlaneProxy::HideBubbleInView(const clr::Ref<DatumPlaneProxy>& self, DatumEndsProxy datumEnd,
                                        const clr::Ref<ViewProxy>& view) {
-  auto frame = corebrix::enter<kClass, "HideBubbleInView">(self);
+  auto frame = enter<kClass, "HideBubbleInView">(self);
   frame.run([&](DatumPlaneProxy& proxy) {
-    DatumEnds::Enum nativeDatumEnd{};
-    convertArg(datumEnd, &nativeDatumEnd, frame.valueArg("datumEnd"));
-    DBView* nativeView = nullptr;
-    convertArg(view, &nativeView, frame.arg("view"));
-    proxy.getNativeObjectAsDatumPlane()->hideBubbleInView(nativeDatumEnd, nativeView);
-    frame.keepAlive(self, view);
+    DBView* const nativeView = in<DBView*>(frame, view, "view");
+    proxy.getNativeObjectAsDatumPlane()->hideBubbleInView(static_cast<DatumEnds::Enum>(datumEnd), nativeView);
   });
 }
 
 bool DatumPlaneProxy::IsBubbleVisibleInView(const clr::Ref<DatumPlaneProxy>& self, DatumEndsProxy datumEnd,
                                             const clr::Ref<ViewProxy>& view) {
-  auto frame = corebrix::enter<kClass, "IsBubbleVisibleInView">(self);
+  auto frame = enter<kClass, "IsBubbleVisibleInView">(self);
   return frame.run([&](DatumPlaneProxy& proxy) {
-    DatumEnds::Enum nativeDatumEnd{};
-    convertArg(datumEnd, &nativeDatumEnd, frame.valueArg("datumEnd"));
-    DBView* nativeView = nullptr;
-    convertArg(view, &nativeView, frame.arg("view"));
-    const bool visible = proxy.getNativeObjectAsDatumPlane()->getDisplayBubble(nativeDatumEnd, nativeView);
-    frame.keepAlive(self, view);
-    return visible;
+    DBView* const nativeView = in<DBView*>(frame, view, "view");
+    return proxy.getNativeObjectAsDatumPlane()->getDisplayBubble(static_cast<DatumEnds::Enum>(datumEnd),
+                                                                 nativeView);
   });
 }
 
 bool DatumPlaneProxy::HasBubbleInView(const clr::Ref<DatumPlaneProxy>& self, DatumEndsProxy datumEnd,
                                       const clr::Ref<ViewProxy>& view) {
-  auto frame = corebrix::enter<kClass, "HasBubbleInView">(self);
+  auto frame = enter<kClass, "HasBubbleInView">(self);
   return frame.run([&](DatumPlaneProxy& proxy) {
-    DatumEnds::Enum nativeDatumEnd{};
-    convertArg(datumEnd, &nativeDatumEnd, frame.valueArg("datumEnd"));
-    DBView* nativeView = nullptr;
-    convertArg(view, &nativeView, frame.arg("view"));
-    const bool has = proxy.getNativeObjectAsDatumPlane()->hasBubbleForAPI(nativeDatumEnd, nativeView);
-    frame.keepAlive(self, view);
-    return has;
+    DBView* const nativeView = in<DBView*>(frame, view, "view");
+    return proxy.getNativeObjectAsDatumPlane()->hasBubbleForAPI(static_cast<DatumEnds::Enum>(datumEnd),
+                                                                nativeView);
   });
 }
 
 bool DatumPlaneProxy::CanBeVisibleInView(const clr::Ref<DatumPlaneProxy>& self,
                                          const clr::Ref<ViewProxy>& view) {
-  auto frame = corebrix::enter<kClass, "CanBeVisibleInView">(self);
+  auto frame = enter<kClass, "CanBeVisibleInView">(self);
   return frame.run([&](DatumPlaneProxy& proxy) {
-    DBView* nativeView = nullptr;
-    convertArg(view, &nativeView, frame.arg("view"));
-    const bool visible = proxy.getNativeObjectAsDatumPlane()->isVisibleInView(nativeView);
-    frame.keepAlive(self, view);
-    return visible;
+    DBView* const nativeView = in<DBView*>(frame, view, "view");
+    return proxy.getNativeObjectAsDatumPlane()->isVisibleInView(nativeView);
   });
 }
 
 DatumExtentTypeProxy DatumPlaneProxy::GetDatumExtentTypeInView(const clr::Ref<DatumPlaneProxy>& self,
                                                                DatumEndsProxy datumEnd,
                                                                const clr::Ref<ViewProxy>& view) {
-  auto frame = corebrix::enter<kClass, "GetDatumExtentTypeInView">(self);
+  auto frame = enter<kClass, "GetDatumExtentTypeInView">(self);
   return frame.run([&](DatumPlaneProxy& proxy) {
-    DatumEnds::Enum nativeDatumEnd{};
-    convertArg(datumEnd, &nativeDatumEnd, frame.valueArg("datumEnd"));
-    DBView* nativeView = nullptr;
-    convertArg(view, &nativeView, frame.arg("view"));
-    const DatumExtentType::Enum nativeType =
-        proxy.getNativeObjectAsDatumPlane()->getDatumExtentTypeInView(nativeDatumEnd, nativeView);
-    frame.keepAlive(self, view);
-    DatumExtentTypeProxy result{};
-    InternalAPITypeConverter::NativeToManaged(nativeType, result);
-    return result;
+    DBView* const nativeView = in<DBView*>(frame, view, "view");
+    return out<DatumExtentTypeProxy>(proxy.getNativeObjectAsDatumPlane()->getDatumExtentTypeInView(
+        static_cast<DatumEnds::Enum>(datumEnd), nativeView));
   });
 }
 
 void DatumPlaneProxy::Maximize3DExtents(const clr::Ref<DatumPlaneProxy>& self) {
-  auto frame = corebrix::enter<kClass, "Maximize3DExtents">(self);
-  frame.run([&](DatumPlaneProxy& proxy) {
-    proxy.getNativeObjectAsDatumPlane()->maximize3DExtents();
-    frame.keepAlive(self);
-  });
+  auto frame = enter<kClass, "Maximize3DExtents">(self);
+  frame.run([&](DatumPlaneProxy& proxy) { proxy.getNativeObjectAsDatumPlane()->maximize3DExtents(); });
 }
 
 void DatumPlaneProxy::SetDatumExtentType(const clr::Ref<DatumPlaneProxy>& self, DatumEndsProxy datumEnd,
                                          const clr::Ref<ViewProxy>& view, DatumExtentTypeProxy extentMode) {
-  auto frame = corebrix::enter<kClass, "SetDatumExtentType">(self);
+  auto frame = enter<kClass, "SetDatumExtentType">(self);
   frame.run([&](DatumPlaneProxy& proxy) {
-    DatumEnds::Enum nativeDatumEnd{};
-    convertArg(datumEnd, &nativeDatumEnd, frame.valueArg("datumEnd"));
-    DBView* nativeView = nullptr;
-    convertArg(view, &nativeView, frame.arg("view"));
-    DatumExtentType::Enum nativeExtentMode{};
-    convertArg(extentMode, &nativeExtentMode, frame.valueArg("extentMode"));
-    proxy.getNativeObjectAsDatumPlane()->setDatumExtentType(nativeDatumEnd, nativeView, nativeExtentMode);
-    frame.keepAlive(self, view);
+    DBView* const nativeView = in<DBView*>(frame, view, "view");
+    proxy.getNativeObjectAsDatumPlane()->setDatumExtentType(
+        static_cast<DatumEnds::Enum>(datumEnd), nativeView, static_cast<DatumExtentType::Enum>(extentMode));
   });
 }
 
+// Whatever the conversion has not yet handed to a proxy goes with the returned array.
 clr::Ref<clr::IList<CurveProxy>> DatumPlaneProxy::GetCurvesInView(const clr::Ref<DatumPlaneProxy>& self,
                                                                   DatumExtentTypeProxy extentMode,
                                                                   const clr::Ref<ViewProxy>& view) {
-  auto frame = corebrix::enter<kClass, "GetCurvesInView">(self);
+  auto frame = enter<kClass, "GetCurvesInView">(self);
   return frame.run([&](DatumPlaneProxy& proxy) {
-    DatumExtentType::Enum nativeExtentMode{};
-    convertArg(extentMode, &nativeExtentMode, frame.valueArg("extentMode"));
-    DBView* nativeView = nullptr;
-    convertArg(view, &nativeView, frame.arg("view"));
-    // Whatever the conversion has not yet handed to a proxy goes with the array.
-    OwnerArr<GCurve> curves =
-        proxy.getNativeObjectAsDatumPlane()->getCurvesInView(nativeExtentMode, nativeView);
-    frame.keepAlive(self, view);
-    clr::Ref<clr::IList<CurveProxy>> result;
-    InternalAPITypeConverter::NativeToManaged(curves, result);
-    return result;
+    DBView* const nativeView = in<DBView*>(frame, view, "view");
+    return out<clr::IList<CurveProxy>>(proxy.getNativeObjectAsDatumPlane()->getCurvesInView(
+        static_cast<DatumExtentType::Enum>(extentMode), nativeView));
   });
 }
 
 void DatumPlaneProxy::SetCurveInView(const clr::Ref<DatumPlaneProxy>& self, DatumExtentTypeProxy extentMode,
                                      const clr::Ref<ViewProxy>& view, const clr::Ref<CurveProxy>& curve) {
-  auto frame = corebrix::enter<kClass, "SetCurveInView">(self);
+  auto frame = enter<kClass, "SetCurveInView">(self);
   frame.run([&](DatumPlaneProxy& proxy) {
-    DatumExtentType::Enum nativeExtentMode{};
-    convertArg(extentMode, &nativeExtentMode, frame.valueArg("extentMode"));
-    DBView* nativeView = nullptr;
-    convertArg(view, &nativeView, frame.arg("view"));
-    const GCurve* nativeCurve = nullptr;
-    convertArg(curve, &nativeCurve, frame.arg("curve"));
-    proxy.getNativeObjectAsDatumPlane()->setCurveInView(nativeExtentMode, nativeView, nativeCurve);
-    frame.keepAlive(self, view, curve);
+    DBView* const nativeView = in<DBView*>(frame, view, "view");
+    const GCurve* const nativeCurve = in<const GCurve*>(frame, curve, "curve");
+    proxy.getNativeObjectAsDatumPlane()->setCurveInView(static_cast<DatumExtentType::Enum>(extentMode),
+                                                        nativeView, nativeCurve);
   });
 }
 
 bool DatumPlaneProxy::IsCurveValidInView(const clr::Ref<DatumPlaneProxy>& self,
                                          DatumExtentTypeProxy extentMode, const clr::Ref<ViewProxy>& view,
                                          const clr::Ref<CurveProxy>& curve) {
-  auto frame = corebrix::enter<kClass, "IsCurveValidInView">(self);
+  auto frame = enter<kClass, "IsCurveValidInView">(self);
   return frame.run([&](DatumPlaneProxy& proxy) {
-    DatumExtentType::Enum nativeExtentMode{};
-    convertArg(extentMode, &nativeExtentMode, frame.valueArg("extentMode"));
-    DBView* nativeView = nullptr;
-    convertArg(view, &nativeView, frame.arg("view"));
-    const GCurve* nativeCurve = nullptr;
-    convertArg(curve, &nativeCurve, frame.arg("curve"));
-    const bool valid =
-        proxy.getNativeObjectAsDatumPlane()->isCurveValidInView(nativeExtentMode, nativeView, nativeCurve);
-    frame.keepAlive(self, view, curve);
-    return valid;
+    DBView* const nativeView = in<DBView*>(frame, view, "view");
+    const GCurve* const nativeCurve = in<const GCurve*>(frame, curve, "curve");
+    return proxy.getNativeObjectAsDatumPlane()->isCurveValidInView(
+        static_cast<DatumExtentType::Enum>(extentMode), nativeView, nativeCurve);
   });
 }
 
 clr::Ref<clr::ISet<ElementIdProxy>> DatumPlaneProxy::GetPropagationViews(
     const clr::Ref<DatumPlaneProxy>& self, const clr::Ref<ViewProxy>& view) {
-  auto frame = corebrix::enter<kClass, "GetPropagationViews">(self);
+  auto frame = enter<kClass, "GetPropagationViews">(self);
   return frame.run([&](DatumPlaneProxy& proxy) {
-    DBView* nativeView = nullptr;
-    convertArg(view, &nativeView, frame.arg("view"));
-    const crs_impl::Set<ElementId> ids = proxy.getNativeObjectAsDatumPlane()->getPropagationViews(nativeView);
-    frame.keepAlive(self, view);
-    clr::Ref<clr::ISet<ElementIdProxy>> result;
-    InternalAPITypeConverter::NativeToManaged(ids, result);
-    return result;
+    DBView* const nativeView = in<DBView*>(frame, view, "view");
+    return out<clr::ISet<ElementIdProxy>>(
+        proxy.getNativeObjectAsDatumPlane()->getPropagationViews(nativeView));
   });
 }
 
 void DatumPlaneProxy::PropagateToViews(const clr::Ref<DatumPlaneProxy>& self, const clr::Ref<ViewProxy>& view,
                                        const clr::Ref<clr::ISet<ElementIdProxy>>& parallelViews) {
-  auto frame = corebrix::enter<kClass, "PropagateToViews">(self);
+  auto frame = enter<kClass, "PropagateToViews">(self);
   frame.run([&](DatumPlaneProxy& proxy) {
-    DBView* nativeView = nullptr;
-    convertArg(view, &nativeView, frame.arg("view"));
-    crs_impl::Set<ElementId> nativeParallelViews;
-    convertArg(parallelViews, &nativeParallelViews, frame.arg("parallelViews"));
+    DBView* const nativeView = in<DBView*>(frame, view, "view");
+    const auto nativeParallelViews = in<crs_impl::Set<ElementId>>(frame, parallelViews, "parallelViews");
     proxy.getNativeObjectAsDatumPlane()->propagateToViews(nativeView, nativeParallelViews);
-    frame.keepAlive(self, view);
   });
 }
 
 bool DatumPlaneProxy::IsLeaderValid(const clr::Ref<DatumPlaneProxy>& self, DatumEndsProxy datumEnd,
                                     const clr::Ref<ViewProxy>& view, const clr::Ref<LeaderProxy>& leader) {
-  auto frame = corebrix::enter<kClass, "IsLeaderValid">(self);
+  auto frame = enter<kClass, "IsLeaderValid">(self);
   return frame.run([&](DatumPlaneProxy& proxy) {
-    DatumEnds::Enum nativeDatumEnd{};
-    convertArg(datumEnd, &nativeDatumEnd, frame.valueArg("datumEnd"));
-    DBView* nativeView = nullptr;
-    convertArg(view, &nativeView, frame.arg("view"));
-    Leader* nativeLeader = nullptr;
-    convertArg(leader, &nativeLeader, frame.arg("leader"));
-    const bool valid =
-        proxy.getNativeObjectAsDatumPlane()->isLeaderValidForAPI(nativeDatumEnd, nativeView, nativeLeader);
-    frame.keepAlive(self, view, leader);
-    return valid;
+    DBView* const nativeView = in<DBView*>(frame, view, "view");
+    Leader* const nativeLeader = in<Leader*>(frame, leader, "leader");
+    return proxy.getNativeObjectAsDatumPlane()->isLeaderValidForAPI(static_cast<DatumEnds::Enum>(datumEnd),
+                                                                    nativeView, nativeLeader);
   });
 }
 
 clr::Ref<LeaderProxy> DatumPlaneProxy::GetLeader(const clr::Ref<DatumPlaneProxy>& self,
                                                  DatumEndsProxy datumEnd, const clr::Ref<ViewProxy>& view) {
-  auto frame = corebrix::enter<kClass, "GetLeader">(self);
+  auto frame = enter<kClass, "GetLeader">(self);
   return frame.run([&](DatumPlaneProxy& proxy) {
-    DatumEnds::Enum nativeDatumEnd{};
-    convertArg(datumEnd, &nativeDatumEnd, frame.valueArg("datumEnd"));
-    DBView* nativeView = nullptr;
-    convertArg(view, &nativeView, frame.arg("view"));
-    Owner<Leader> leader = proxy.getNativeObjectAsDatumPlane()->getLeaderForAPI(nativeDatumEnd, nativeView);
-    frame.keepAlive(self, view);
-    clr::Ref<LeaderProxy> result;
-    InternalAPITypeConverter::NativeToManaged(leader, result);
-    return result;
+    DBView* const nativeView = in<DBView*>(frame, view, "view");
+    return out<LeaderProxy>(proxy.getNativeObjectAsDatumPlane()->getLeaderForAPI(
+        static_cast<DatumEnds::Enum>(datumEnd), nativeView));
   });
 }
 
 void DatumPlaneProxy::SetLeader(const clr::Ref<DatumPlaneProxy>& self, DatumEndsProxy datumEnd,
                                 const clr::Ref<ViewProxy>& view, const clr::Ref<LeaderProxy>& pLeader) {
-  auto frame = corebrix::enter<kClass, "SetLeader">(self);
+  auto frame = enter<kClass, "SetLeader">(self);
   frame.run([&](DatumPlaneProxy& proxy) {
-    DatumEnds::Enum nativeDatumEnd{};
-    convertArg(datumEnd, &nativeDatumEnd, frame.valueArg("datumEnd"));
-    DBView* nativeView = nullptr;
-    convertArg(view, &nativeView, frame.arg("view"));
-    Leader* nativeLeader = nullptr;
-    convertArg(pLeader, &nativeLeader, frame.arg("pLeader"));
-    proxy.getNativeObjectAsDatumPlane()->setLeaderForAPI(nativeDatumEnd, nativeView, nativeLeader);
-    frame.keepAlive(self, view, pLeader);
+    DBView* const nativeView = in<DBView*>(frame, view, "view");
+    Leader* const nativeLeader = in<Leader*>(frame, pLeader, "pLeader");
+    proxy.getNativeObjectAsDatumPlane()->setLeaderForAPI(static_cast<DatumEnds::Enum>(datumEnd), nativeView,
+                                                         nativeLeader);
   });
 }
 
 clr::Ref<LeaderProxy> DatumPlaneProxy::AddLeader(const clr::Ref<DatumPlaneProxy>& self,
                                                  DatumEndsProxy datumEnd, const clr::Ref<ViewProxy>& view) {
-  auto frame = corebrix::enter<kClass, "AddLeader">(self);
+  auto frame = enter<kClass, "AddLeader">(self);
   return frame.run([&](DatumPlaneProxy& proxy) {
-    DatumEnds::Enum nativeDatumEnd{};
-    convertArg(datumEnd, &nativeDatumEnd, frame.valueArg("datumEnd"));
-    DBView* nativeView = nullptr;
-    convertArg(view, &nativeView, frame.arg("view"));
-    Owner<Leader> leader = proxy.getNativeObjectAsDatumPlane()->addLeaderForAPI(nativeDatumEnd, nativeView);
-    frame.keepAlive(self, view);
-    clr::Ref<LeaderProxy> result;
-    InternalAPITypeConverter::NativeToManaged(leader, result);
-    return result;
+    DBView* const nativeView = in<DBView*>(frame, view, "view");
+    return out<LeaderProxy>(proxy.getNativeObjectAsDatumPlane()->addLeaderForAPI(
+        static_cast<DatumEnds::Enum>(datumEnd), nativeView));
   });
-}
-
-clr::Ref<clr::Object> DatumPlaneProxy_DatumPlane_Creator(void* native, bool owned) {
-  return clr::gcnew<DatumPlaneProxy>(static_cast<DatumPlane*>(native), owned);
 }
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -7,9 +7,11 @@
 #include <corebrixdb/Datums.h>
 #include <dbapi/DatumEndsProxy.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
 
 #include <cstdint>
 
@@ -26,13 +28,11 @@ enum class DatumExtentTypeProxy : int32_t {
   ViewSpecific = 1,
 };
 
-class DatumPlaneProxy : public corebrix::DerivedProxy<DatumPlaneProxy, ElementProxy> {
+class DatumPlaneProxy : public corebrix::DerivedProxy<DatumPlaneProxy, ElementProxy, DatumPlane> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::DatumPlaneProxy";
-  using BaseType = ElementProxy;
 
-  DatumPlaneProxy(DatumPlane* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit DatumPlaneProxy(DatumPlane* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the element is not a datum plane.
   DatumPlane* getNativeObjectAsDatumPlane() const {
@@ -78,6 +78,6 @@ class DatumPlaneProxy : public corebrix::DerivedProxy<DatumPlaneProxy, ElementPr
                                          const clr::Ref<ViewProxy>& view);
 };
 
-clr::Ref<clr::Object> DatumPlaneProxy_DatumPlane_Creator(void* native, bool owned);
+inline constexpr auto& DatumPlaneProxy_DatumPlane_Creator = create<DatumPlaneProxy, DatumPlane>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

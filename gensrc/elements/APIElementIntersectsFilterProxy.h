@@ -4,20 +4,21 @@
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
 #include <dbapi/ElementSlowFilterProxy.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
 class ElementIntersectsFilterProxy
-    : public corebrix::DerivedProxy<ElementIntersectsFilterProxy, ElementSlowFilterProxy> {
+    : public corebrix::DerivedProxy<ElementIntersectsFilterProxy, ElementSlowFilterProxy,
+                                    ElementIntersectsFilter> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ElementIntersectsFilterProxy";
-  using BaseType = ElementSlowFilterProxy;
 
-  ElementIntersectsFilterProxy(ElementIntersectsFilter* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit ElementIntersectsFilterProxy(ElementIntersectsFilter* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the native filter is of another class.
   ElementIntersectsFilter* getNativeObjectAsElementIntersectsFilter() const {
@@ -26,16 +27,13 @@ class ElementIntersectsFilterProxy
 };
 
 class ElementIntersectsElementFilterProxy
-    : public corebrix::DerivedProxy<ElementIntersectsElementFilterProxy, ElementIntersectsFilterProxy> {
+    : public corebrix::DerivedProxy<ElementIntersectsElementFilterProxy, ElementIntersectsFilterProxy,
+                                    ElementIntersectsElementFilter> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::ElementIntersectsElementFilterProxy";
-  using BaseType = ElementIntersectsFilterProxy;
 
-  ElementIntersectsElementFilterProxy(ElementIntersectsElementFilter* object, bool owned)
-      : DerivedProxy(object, owned) {}
-  explicit ElementIntersectsElementFilterProxy(ElementIntersectsElementFilter* object)
-      : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the native filter is of another kind.
   ElementIntersectsElementFilter* getNativeObjectAsElementIntersectsElementFilter() const {
@@ -44,15 +42,13 @@ class ElementIntersectsElementFilterProxy
 };
 
 class ElementIntersectsSolidFilterProxy
-    : public corebrix::DerivedProxy<ElementIntersectsSolidFilterProxy, ElementIntersectsFilterProxy> {
+    : public corebrix::DerivedProxy<ElementIntersectsSolidFilterProxy, ElementIntersectsFilterProxy,
+                                    ElementIntersectsSolidFilter> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::ElementIntersectsSolidFilterProxy";
-  using BaseType = ElementIntersectsFilterProxy;
 
-  ElementIntersectsSolidFilterProxy(ElementIntersectsSolidFilter* object, bool owned)
-      : DerivedProxy(object, owned) {}
-  explicit ElementIntersectsSolidFilterProxy(ElementIntersectsSolidFilter* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the native filter is of another kind.
   ElementIntersectsSolidFilter* getNativeObjectAsElementIntersectsSolidFilter() const {
@@ -60,10 +56,11 @@ class ElementIntersectsSolidFilterProxy
   }
 };
 
-clr::Ref<clr::Object> ElementIntersectsElementFilterProxy_ElementIntersectsElementFilter_Creator(void* native,
-                                                                                                 bool owned);
-clr::Ref<clr::Object> ElementIntersectsFilterProxy_ElementIntersectsFilter_Creator(void* native, bool owned);
-clr::Ref<clr::Object> ElementIntersectsSolidFilterProxy_ElementIntersectsSolidFilter_Creator(void* native,
-                                                                                             bool owned);
+inline constexpr auto& ElementIntersectsElementFilterProxy_ElementIntersectsElementFilter_Creator =
+    create<ElementIntersectsElementFilterProxy, ElementIntersectsElementFilter>;
+inline constexpr auto& ElementIntersectsFilterProxy_ElementIntersectsFilter_Creator =
+    create<ElementIntersectsFilterProxy, ElementIntersectsFilter>;
+inline constexpr auto& ElementIntersectsSolidFilterProxy_ElementIntersectsSolidFilter_Creator =
+    create<ElementIntersectsSolidFilterProxy, ElementIntersectsSolidFilter>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

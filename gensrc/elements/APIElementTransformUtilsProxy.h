@@ -10,7 +10,6 @@ namespace Quandrel::Zarpo::Proxy::DB {
 class ElementTransformUtilsProxy final : public clr::Object {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ElementTransformUtilsProxy";
-  using BaseType = clr::Object;
 
   ElementTransformUtilsProxy() = delete;
 };

@@ -3,20 +3,20 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/elements/APIGenSweepProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class ExtrusionProxy : public corebrix::DerivedProxy<ExtrusionProxy, GenericFormProxy> {
+class ExtrusionProxy : public corebrix::DerivedProxy<ExtrusionProxy, GenericFormProxy, ExtrusionElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ExtrusionProxy";
-  using BaseType = GenericFormProxy;
 
-  ExtrusionProxy(ExtrusionElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit ExtrusionProxy(ExtrusionElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the element is of another class.
   ExtrusionElem* getNativeObjectAsExtrusionElem() const { return getExtrusionElem(); }
@@ -25,6 +25,6 @@ class ExtrusionProxy : public corebrix::DerivedProxy<ExtrusionProxy, GenericForm
   ExtrusionElem* getExtrusionElem() const { return corebrix::downcast<ExtrusionElem*>(getElement()); }
 };
 
-clr::Ref<clr::Object> ExtrusionProxy_ExtrusionElem_Creator(void* native, bool owned);
+inline constexpr auto& ExtrusionProxy_ExtrusionElem_Creator = create<ExtrusionProxy, ExtrusionElem>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

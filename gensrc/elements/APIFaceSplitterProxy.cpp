@@ -26,8 +26,4 @@ clr::Ref<clr::IList<CurveLoopProxy>> FaceSplitterProxy::GetBoundaries(const clr:
   });
 }
 
-clr::Ref<clr::Object> FaceSplitterProxy_FaceSplitter_Creator(void* native, bool owned) {
-  return clr::gcnew<FaceSplitterProxy>(static_cast<FaceSplitter*>(native), owned);
-}
-
 }  // namespace Quandrel::Zarpo::Proxy::DB

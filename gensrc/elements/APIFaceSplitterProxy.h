@@ -7,19 +7,19 @@
 #include <corebrixdb/Elements.h>
 #include <dbapi/ElementProxy.h>
 #include <geomkitapi/CurveLoopProxy.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class FaceSplitterProxy : public corebrix::DerivedProxy<FaceSplitterProxy, ElementProxy> {
+class FaceSplitterProxy : public corebrix::DerivedProxy<FaceSplitterProxy, ElementProxy, FaceSplitter> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::FaceSplitterProxy";
-  using BaseType = ElementProxy;
 
-  FaceSplitterProxy(FaceSplitter* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit FaceSplitterProxy(FaceSplitter* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the object is of another class.
   FaceSplitter* getNativeObjectAsFaceSplitter() const {
@@ -31,6 +31,6 @@ class FaceSplitterProxy : public corebrix::DerivedProxy<FaceSplitterProxy, Eleme
   static clr::Ref<clr::IList<CurveLoopProxy>> GetBoundaries(const clr::Ref<FaceSplitterProxy>& self);
 };
 
-clr::Ref<clr::Object> FaceSplitterProxy_FaceSplitter_Creator(void* native, bool owned);
+inline constexpr auto& FaceSplitterProxy_FaceSplitter_Creator = create<FaceSplitterProxy, FaceSplitter>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -4,19 +4,20 @@
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
 #include <dbapi/CombinableElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class GeomCombinationProxy : public corebrix::DerivedProxy<GeomCombinationProxy, CombinableElementProxy> {
+class GeomCombinationProxy
+    : public corebrix::DerivedProxy<GeomCombinationProxy, CombinableElementProxy, FamilyGeomCombination> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::GeomCombinationProxy";
-  using BaseType = CombinableElementProxy;
 
-  GeomCombinationProxy(FamilyGeomCombination* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit GeomCombinationProxy(FamilyGeomCombination* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the element is of another class.
   FamilyGeomCombination* getNativeObjectAsFamilyGeomCombination() const {
@@ -24,6 +25,7 @@ class GeomCombinationProxy : public corebrix::DerivedProxy<GeomCombinationProxy,
   }
 };
 
-clr::Ref<clr::Object> GeomCombinationProxy_FamilyGeomCombination_Creator(void* native, bool owned);
+inline constexpr auto& GeomCombinationProxy_FamilyGeomCombination_Creator =
+    create<GeomCombinationProxy, FamilyGeomCombination>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -4,19 +4,19 @@
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
 #include <dbapi/CombinableElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class GenericFormProxy : public corebrix::DerivedProxy<GenericFormProxy, CombinableElementProxy> {
+class GenericFormProxy : public corebrix::DerivedProxy<GenericFormProxy, CombinableElementProxy, GenSweep> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::GenericFormProxy";
-  using BaseType = CombinableElementProxy;
 
-  GenericFormProxy(GenSweep* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit GenericFormProxy(GenSweep* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the element is of another class.
   GenSweep* getNativeObjectAsGenSweep() const { return getGenSweep(); }
@@ -25,6 +25,6 @@ class GenericFormProxy : public corebrix::DerivedProxy<GenericFormProxy, Combina
   GenSweep* getGenSweep() const { return corebrix::downcast<GenSweep*>(getElement()); }
 };
 
-clr::Ref<clr::Object> GenericFormProxy_GenSweep_Creator(void* native, bool owned);
+inline constexpr auto& GenericFormProxy_GenSweep_Creator = create<GenericFormProxy, GenSweep>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

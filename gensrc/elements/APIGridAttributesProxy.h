@@ -3,20 +3,21 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Datums.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/elements/APILineAndTextAttrSymbolProxy.h"
+#include "runtime/DerivedProxy.h"
 #include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class GridTypeProxy : public LineAndTextAttrSymbolProxy {
+class GridTypeProxy
+    : public corebrix::PlainDerivedProxy<GridTypeProxy, LineAndTextAttrSymbolProxy, GridAttributes> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::GridTypeProxy";
-  using BaseType = LineAndTextAttrSymbolProxy;
 
-  GridTypeProxy(GridAttributes* object, bool owned) : LineAndTextAttrSymbolProxy(object, owned) {}
-  explicit GridTypeProxy(GridAttributes* object) : LineAndTextAttrSymbolProxy(object) {}
+  using PlainDerivedProxy::PlainDerivedProxy;
 
   // Null when the element type is of another class.
   GridAttributes* getNativeObjectAsGridAttributes() const {
@@ -24,6 +25,6 @@ class GridTypeProxy : public LineAndTextAttrSymbolProxy {
   }
 };
 
-clr::Ref<clr::Object> GridTypeProxy_GridAttributes_Creator(void* native, bool owned);
+inline constexpr auto& GridTypeProxy_GridAttributes_Creator = create<GridTypeProxy, GridAttributes>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

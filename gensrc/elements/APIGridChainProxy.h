@@ -6,9 +6,11 @@
 #include <clr/String.h>
 #include <corebrixdb/Datums.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
@@ -17,13 +19,11 @@ class DocumentProxy;
 class ElementIdProxy;
 class GridProxy;
 
-class MultiSegmentGridProxy : public corebrix::DerivedProxy<MultiSegmentGridProxy, ElementProxy> {
+class MultiSegmentGridProxy : public corebrix::DerivedProxy<MultiSegmentGridProxy, ElementProxy, GridChain> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::MultiSegmentGridProxy";
-  using BaseType = ElementProxy;
 
-  MultiSegmentGridProxy(GridChain* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit MultiSegmentGridProxy(GridChain* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the object is of another class.
   GridChain* getNativeObjectAsGridChain() const {
@@ -47,6 +47,6 @@ class MultiSegmentGridProxy : public corebrix::DerivedProxy<MultiSegmentGridProx
   static clr::Ref<clr::ICollection<ElementIdProxy>> GetGridIds(const clr::Ref<MultiSegmentGridProxy>& self);
 };
 
-clr::Ref<clr::Object> MultiSegmentGridProxy_GridChain_Creator(void* native, bool owned);
+inline constexpr auto& MultiSegmentGridProxy_GridChain_Creator = create<MultiSegmentGridProxy, GridChain>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

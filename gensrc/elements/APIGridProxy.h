@@ -3,10 +3,12 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Datums.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/elements/APIDatumPlaneProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
@@ -15,13 +17,11 @@ class DocumentProxy;
 class LineProxy;
 class OutlineProxy;
 
-class GridProxy : public corebrix::DerivedProxy<GridProxy, DatumPlaneProxy> {
+class GridProxy : public corebrix::DerivedProxy<GridProxy, DatumPlaneProxy, Grid> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::GridProxy";
-  using BaseType = DatumPlaneProxy;
 
-  GridProxy(Grid* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit GridProxy(Grid* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the object is of another class. The same as casting getNativeObjectAsDatumPlane(), since
   // Grid derives from DatumPlane, in one test of the run-time class instead of two.
@@ -36,6 +36,6 @@ class GridProxy : public corebrix::DerivedProxy<GridProxy, DatumPlaneProxy> {
   static clr::Ref<OutlineProxy> GetExtents(const clr::Ref<GridProxy>& self);
 };
 
-clr::Ref<clr::Object> GridProxy_Grid_Creator(void* native, bool owned);
+inline constexpr auto& GridProxy_Grid_Creator = create<GridProxy, Grid>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -4,19 +4,20 @@
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
 #include <dbapi/ElementTypeProxy.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class InsertableObjectProxy : public corebrix::DerivedProxy<InsertableObjectProxy, ElementTypeProxy> {
+class InsertableObjectProxy
+    : public corebrix::DerivedProxy<InsertableObjectProxy, ElementTypeProxy, ElementType> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::InsertableObjectProxy";
-  using BaseType = ElementTypeProxy;
 
-  InsertableObjectProxy(ElementType* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit InsertableObjectProxy(ElementType* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the element is of another class.
   InsertableObj* getNativeObjectAsInsertableObj() const {
@@ -24,6 +25,7 @@ class InsertableObjectProxy : public corebrix::DerivedProxy<InsertableObjectProx
   }
 };
 
-clr::Ref<clr::Object> InsertableObjectProxy_InsertableObj_Creator(void* native, bool owned);
+inline constexpr auto& InsertableObjectProxy_InsertableObj_Creator =
+    create<InsertableObjectProxy, InsertableObj>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -1,11 +1,11 @@
 #include "gensrc/elements/APILeaderProxy.h"
 
 #include "Source/APIXYZProxyTypeConverter.h"
-#include "gensrc/elements/ArgConversion.h"
-#include "runtime/CallFrame.h"
-#include "runtime/Conversion.h"
+#include "runtime/Member.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
+
+using namespace corebrix::member;
 
 LeaderProxy::LeaderProxy(Leader* object, bool owned) : WeakOrOwnedApiProxy(object, owned) {}
 
@@ -16,71 +16,44 @@ Leader* LeaderProxy::getNativeObjectAsLeader() {
 }
 
 clr::Ref<XYZProxy> LeaderProxy::get_End(const clr::Ref<LeaderProxy>& self) {
-  auto frame = corebrix::enter<kClass, "End::get">(self);
-  return frame.run([&](LeaderProxy& proxy) {
-    const XYZ result = proxy.getNativeObjectAsLeader()->getEndPoint();
-    frame.keepAlive(self);
-    clr::Ref<XYZProxy> managed;
-    InternalAPITypeConverter::NativeToManaged(result, managed);
-    return managed;
-  });
+  auto frame = enter<kClass, "End::get">(self);
+  return frame.run(
+      [&](LeaderProxy& proxy) { return out<XYZProxy>(proxy.getNativeObjectAsLeader()->getEndPoint()); });
 }
 
 void LeaderProxy::set_End(const clr::Ref<LeaderProxy>& self, const clr::Ref<XYZProxy>& xyz) {
-  auto frame = corebrix::enter<kClass, "End::set">(self);
+  auto frame = enter<kClass, "End::set">(self);
   frame.run([&](LeaderProxy& proxy) {
-    XYZ nativeXyz;
-    corebrix::convertArg(xyz, &nativeXyz, frame.arg("xyz"));
+    const XYZ nativeXyz = in<XYZ>(frame, xyz, "xyz");
     proxy.getNativeObjectAsLeader()->setEndPoint(nativeXyz);
-    frame.keepAlive(self);
   });
 }
 
 clr::Ref<XYZProxy> LeaderProxy::get_Elbow(const clr::Ref<LeaderProxy>& self) {
-  auto frame = corebrix::enter<kClass, "Elbow::get">(self);
-  return frame.run([&](LeaderProxy& proxy) {
-    const XYZ result = proxy.getNativeObjectAsLeader()->getElbowPoint();
-    frame.keepAlive(self);
-    clr::Ref<XYZProxy> managed;
-    InternalAPITypeConverter::NativeToManaged(result, managed);
-    return managed;
-  });
+  auto frame = enter<kClass, "Elbow::get">(self);
+  return frame.run(
+      [&](LeaderProxy& proxy) { return out<XYZProxy>(proxy.getNativeObjectAsLeader()->getElbowPoint()); });
 }
 
 void LeaderProxy::set_Elbow(const clr::Ref<LeaderProxy>& self, const clr::Ref<XYZProxy>& xyz) {
-  auto frame = corebrix::enter<kClass, "Elbow::set">(self);
+  auto frame = enter<kClass, "Elbow::set">(self);
   frame.run([&](LeaderProxy& proxy) {
-    XYZ nativeXyz;
-    corebrix::convertArg(xyz, &nativeXyz, frame.arg("xyz"));
+    const XYZ nativeXyz = in<XYZ>(frame, xyz, "xyz");
     proxy.getNativeObjectAsLeader()->setElbowPoint(nativeXyz);
-    frame.keepAlive(self);
   });
 }
 
 clr::Ref<XYZProxy> LeaderProxy::get_Anchor(const clr::Ref<LeaderProxy>& self) {
-  auto frame = corebrix::enter<kClass, "Anchor::get">(self);
-  return frame.run([&](LeaderProxy& proxy) {
-    const XYZ result = proxy.getNativeObjectAsLeader()->getAnchorPoint();
-    frame.keepAlive(self);
-    clr::Ref<XYZProxy> managed;
-    InternalAPITypeConverter::NativeToManaged(result, managed);
-    return managed;
-  });
+  auto frame = enter<kClass, "Anchor::get">(self);
+  return frame.run(
+      [&](LeaderProxy& proxy) { return out<XYZProxy>(proxy.getNativeObjectAsLeader()->getAnchorPoint()); });
 }
 
 LeaderShapeProxy LeaderProxy::get_LeaderShape(const clr::Ref<LeaderProxy>& self) {
-  auto frame = corebrix::enter<kClass, "LeaderShape::get">(self);
+  auto frame = enter<kClass, "LeaderShape::get">(self);
   return frame.run([&](LeaderProxy& proxy) {
-    const LeaderShape::Enum result = proxy.getNativeObjectAsLeader()->getLeaderShape();
-    frame.keepAlive(self);
-    LeaderShapeProxy managed{};
-    InternalAPITypeConverter::NativeToManaged(result, managed);
-    return managed;
+    return out<LeaderShapeProxy>(proxy.getNativeObjectAsLeader()->getLeaderShape());
   });
-}
-
-clr::Ref<clr::Object> LeaderProxy_Leader_Creator(void* native, bool owned) {
-  return clr::gcnew<LeaderProxy>(static_cast<Leader*>(native), owned);
 }
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -5,7 +5,9 @@
 #include <basekitapi/XYZProxy.h>
 #include <clr/Object.h>
 #include <corebrixdb/Datums.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 #include <cstdint>
@@ -39,6 +41,6 @@ class LeaderProxy
   // get_IsValidObject comes with the weak-or-owned base and runs without the frame.
 };
 
-clr::Ref<clr::Object> LeaderProxy_Leader_Creator(void* native, bool owned);
+inline constexpr auto& LeaderProxy_Leader_Creator = create<LeaderProxy, Leader>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -1,14 +1,13 @@
 #include "gensrc/elements/APILevelAssociationCellProxy.h"
 
 #include "Source/APIElementIdProxyTypeConverter.h"
-#include "gensrc/elements/ArgConversion.h"
 #include "inc/APIElementProxyTypeConverter.h"
 #include "inc/APILevelAssociationCellProxyTypeConverter.h"
-#include "runtime/CallFrame.h"
+#include "runtime/Member.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-using corebrix::convertArg;
+using namespace corebrix::member;
 
 LevelAssociationDataProxy::LevelAssociationDataProxy(LevelAssociationCell* object, bool owned)
     : WeakOrOwnedProxy(object, owned) {}
@@ -22,66 +21,43 @@ LevelAssociationCell* LevelAssociationDataProxy::getNativeObjectAsLevelAssociati
 
 clr::Ref<ElementIdProxy> LevelAssociationDataProxy::GetAssociatedLevel(
     const clr::Ref<LevelAssociationDataProxy>& self) {
-  auto frame = corebrix::enter<kClass, "GetAssociatedLevel">(self);
+  auto frame = enter<kClass, "GetAssociatedLevel">(self);
   return frame.run([&](LevelAssociationDataProxy& proxy) {
-    const ElementId id = proxy.getValidObject()->getAssociatedLevel();
-    frame.keepAlive(self);
-    clr::Ref<ElementIdProxy> result;
-    InternalAPITypeConverter::NativeToManaged(id, result);
-    return result;
+    return out<ElementIdProxy>(proxy.getValidObject()->getAssociatedLevel());
   });
 }
 
 void LevelAssociationDataProxy::SetAssociatedLevel(const clr::Ref<LevelAssociationDataProxy>& self,
                                                    const clr::Ref<ElementIdProxy>& levelId) {
-  auto frame = corebrix::enter<kClass, "SetAssociatedLevel">(self);
+  auto frame = enter<kClass, "SetAssociatedLevel">(self);
   const Err err = frame.run([&](LevelAssociationDataProxy& proxy) {
-    ElementId nativeLevelId;
-    convertArg(levelId, &nativeLevelId, frame.arg("levelId"));
-    const Err code = proxy.getValidObject()->setAssociatedLevel(nativeLevelId);
-    frame.keepAlive(self);
-    return code;
+    const ElementId nativeLevelId = in<ElementId>(frame, levelId, "levelId");
+    return proxy.getValidObject()->setAssociatedLevel(nativeLevelId);
   });
   frame.check(err, "this operation failed.");
 }
 
 double LevelAssociationDataProxy::GetLevelOffset(const clr::Ref<LevelAssociationDataProxy>& self) {
-  auto frame = corebrix::enter<kClass, "GetLevelOffset">(self);
-  return frame.run([&](LevelAssociationDataProxy& proxy) {
-    const double offset = proxy.getValidObject()->getLevelOffset();
-    frame.keepAlive(self);
-    return offset;
-  });
+  auto frame = enter<kClass, "GetLevelOffset">(self);
+  return frame.run(
+      [&](LevelAssociationDataProxy& proxy) { return proxy.getValidObject()->getLevelOffset(); });
 }
 
 void LevelAssociationDataProxy::SetLevelOffset(const clr::Ref<LevelAssociationDataProxy>& self,
                                                double offset) {
-  auto frame = corebrix::enter<kClass, "SetLevelOffset">(self);
-  const Err err = frame.run([&](LevelAssociationDataProxy& proxy) {
-    (void)frame.valueArg("offset");
-    const Err code = proxy.getValidObject()->setLevelOffset(offset);
-    frame.keepAlive(self);
-    return code;
-  });
+  auto frame = enter<kClass, "SetLevelOffset">(self);
+  const Err err = frame.run(
+      [&](LevelAssociationDataProxy& proxy) { return proxy.getValidObject()->setLevelOffset(offset); });
   frame.check(err, "this operation failed.");
 }
 
 clr::Ref<LevelAssociationDataProxy> LevelAssociationDataProxy::GetLevelAssociationData(
     const clr::Ref<ElementProxy>& element) {
-  auto frame = corebrix::enterStatic<kClass, "GetLevelAssociationData">();
+  auto frame = enterStatic<kClass, "GetLevelAssociationData">();
   return frame.run([&] {
-    Element* nativeElement = nullptr;
-    convertArg(element, &nativeElement, frame.arg("element"));
-    LevelAssociationCell* cell = LevelAssociationCell::getLevelAssociationData(nativeElement);
-    frame.keepAlive(element);
-    clr::Ref<LevelAssociationDataProxy> result;
-    InternalAPITypeConverter::NativeToManaged(cell, result);
-    return result;
+    Element* const nativeElement = in<Element*>(frame, element, "element");
+    return out<LevelAssociationDataProxy>(LevelAssociationCell::getLevelAssociationData(nativeElement));
   });
-}
-
-clr::Ref<clr::Object> LevelAssociationDataProxy_LevelAssociationCell_Creator(void* native, bool owned) {
-  return clr::gcnew<LevelAssociationDataProxy>(static_cast<LevelAssociationCell*>(native), owned);
 }
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

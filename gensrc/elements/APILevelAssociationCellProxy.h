@@ -4,7 +4,9 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Datums.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
@@ -17,7 +19,6 @@ class LevelAssociationDataProxy
                                         "Quandrel::Zarpo::Proxy::DB::LevelAssociationDataProxy"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::LevelAssociationDataProxy";
-  using BaseType = clr::Object;
 
   LevelAssociationDataProxy(LevelAssociationCell* object, bool owned);
   explicit LevelAssociationDataProxy(LevelAssociationCell* object);
@@ -36,6 +37,7 @@ class LevelAssociationDataProxy
   static clr::Ref<LevelAssociationDataProxy> GetLevelAssociationData(const clr::Ref<ElementProxy>& element);
 };
 
-clr::Ref<clr::Object> LevelAssociationDataProxy_LevelAssociationCell_Creator(void* native, bool owned);
+inline constexpr auto& LevelAssociationDataProxy_LevelAssociationCell_Creator =
+    create<LevelAssociationDataProxy, LevelAssociationCell>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -3,20 +3,21 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Datums.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/elements/APILineAndTextAttrSymbolProxy.h"
+#include "runtime/DerivedProxy.h"
 #include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class LevelTypeProxy : public LineAndTextAttrSymbolProxy {
+class LevelTypeProxy
+    : public corebrix::PlainDerivedProxy<LevelTypeProxy, LineAndTextAttrSymbolProxy, LevelAttributes> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::LevelTypeProxy";
-  using BaseType = LineAndTextAttrSymbolProxy;
 
-  LevelTypeProxy(LevelAttributes* object, bool owned) : LineAndTextAttrSymbolProxy(object, owned) {}
-  explicit LevelTypeProxy(LevelAttributes* object) : LineAndTextAttrSymbolProxy(object) {}
+  using PlainDerivedProxy::PlainDerivedProxy;
 
   // Null when the element type is of another class.
   LevelAttributes* getNativeObjectAsLevelAttributes() const {
@@ -24,6 +25,6 @@ class LevelTypeProxy : public LineAndTextAttrSymbolProxy {
   }
 };
 
-clr::Ref<clr::Object> LevelTypeProxy_LevelAttributes_Creator(void* native, bool owned);
+inline constexpr auto& LevelTypeProxy_LevelAttributes_Creator = create<LevelTypeProxy, LevelAttributes>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -70,8 +70,4 @@ clr::Ref<ElementIdProxy> LevelProxy::FindAssociatedPlanViewId(const clr::Ref<Lev
   });
 }
 
-clr::Ref<clr::Object> LevelProxy_Level_Creator(void* native, bool owned) {
-  return clr::gcnew<LevelProxy>(static_cast<Level*>(native), owned);
-}
-
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -3,10 +3,12 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Datums.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/elements/APIDatumPlaneProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
@@ -14,13 +16,11 @@ class DocumentProxy;
 class ElementIdProxy;
 class ReferenceProxy;
 
-class LevelProxy : public corebrix::DerivedProxy<LevelProxy, DatumPlaneProxy> {
+class LevelProxy : public corebrix::DerivedProxy<LevelProxy, DatumPlaneProxy, Level> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::LevelProxy";
-  using BaseType = DatumPlaneProxy;
 
-  LevelProxy(Level* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit LevelProxy(Level* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the object is of another class. The same as casting getNativeObjectAsDatumPlane(), since
   // Level derives from DatumPlane, in one test of the run-time class instead of two.
@@ -43,6 +43,6 @@ class LevelProxy : public corebrix::DerivedProxy<LevelProxy, DatumPlaneProxy> {
   static clr::Ref<ElementIdProxy> FindAssociatedPlanViewId(const clr::Ref<LevelProxy>& self);
 };
 
-clr::Ref<clr::Object> LevelProxy_Level_Creator(void* native, bool owned);
+inline constexpr auto& LevelProxy_Level_Creator = create<LevelProxy, Level>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

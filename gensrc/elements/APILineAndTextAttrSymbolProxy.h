@@ -7,19 +7,21 @@
 #include <clr/Object.h>
 #include <corebrixdb/Datums.h>
 #include <dbapi/ElementTypeProxy.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/DerivedProxy.h"
 #include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class LineAndTextAttrSymbolProxy : public ElementTypeProxy {
+class LineAndTextAttrSymbolProxy
+    : public corebrix::PlainDerivedProxy<LineAndTextAttrSymbolProxy, ElementTypeProxy,
+                                         LineAndTextAttrSymbol> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::LineAndTextAttrSymbolProxy";
-  using BaseType = ElementTypeProxy;
 
-  LineAndTextAttrSymbolProxy(LineAndTextAttrSymbol* object, bool owned) : ElementTypeProxy(object, owned) {}
-  explicit LineAndTextAttrSymbolProxy(LineAndTextAttrSymbol* object) : ElementTypeProxy(object) {}
+  using PlainDerivedProxy::PlainDerivedProxy;
 
   // Null when the element type is of another class.
   LineAndTextAttrSymbol* getAttrSymbol() const {
@@ -28,6 +30,7 @@ class LineAndTextAttrSymbolProxy : public ElementTypeProxy {
   LineAndTextAttrSymbol* getNativeObjectAsLineAndTextAttrSymbol() const { return getAttrSymbol(); }
 };
 
-clr::Ref<clr::Object> LineAndTextAttrSymbolProxy_LineAndTextAttrSymbol_Creator(void* native, bool owned);
+inline constexpr auto& LineAndTextAttrSymbolProxy_LineAndTextAttrSymbol_Creator =
+    create<LineAndTextAttrSymbolProxy, LineAndTextAttrSymbol>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

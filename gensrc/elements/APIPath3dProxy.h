@@ -4,19 +4,19 @@
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
 #include <dbapi/SketchBaseProxy.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/DerivedProxy.h"
 #include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class Path3dProxy : public SketchBaseProxy {
+class Path3dProxy : public corebrix::PlainDerivedProxy<Path3dProxy, SketchBaseProxy, Path3d> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::Path3dProxy";
-  using BaseType = SketchBaseProxy;
 
-  Path3dProxy(Path3d* object, bool owned) : SketchBaseProxy(object, owned) {}
-  explicit Path3dProxy(Path3d* object) : SketchBaseProxy(object) {}
+  using PlainDerivedProxy::PlainDerivedProxy;
 
   Path3d* getNativeObjectAsPath3d() const { return getPath3d(); }
 
@@ -25,6 +25,6 @@ class Path3dProxy : public SketchBaseProxy {
   Path3d* getPath3d() const { return corebrix::downcast<Path3d*>(getElement()); }
 };
 
-clr::Ref<clr::Object> Path3dProxy_Path3d_Creator(void* native, bool owned);
+inline constexpr auto& Path3dProxy_Path3d_Creator = create<Path3dProxy, Path3d>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

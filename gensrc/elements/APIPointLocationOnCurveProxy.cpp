@@ -12,8 +12,4 @@ PointLocationOnCurve* PointLocationOnCurveProxy::getNativeObjectAsPointLocationO
   return getValidObject();
 }
 
-clr::Ref<clr::Object> PointLocationOnCurveProxy_PointLocationOnCurve_Creator(void* native, bool owned) {
-  return clr::gcnew<PointLocationOnCurveProxy>(static_cast<PointLocationOnCurve*>(native), owned);
-}
-
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -4,7 +4,9 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
@@ -14,7 +16,6 @@ class PointLocationOnCurveProxy
                                         "Quandrel::Zarpo::Proxy::DB::PointLocationOnCurveProxy"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::PointLocationOnCurveProxy";
-  using BaseType = clr::Object;
 
   PointLocationOnCurveProxy(PointLocationOnCurve* object, bool owned);
   explicit PointLocationOnCurveProxy(PointLocationOnCurve* object);
@@ -22,6 +23,7 @@ class PointLocationOnCurveProxy
   PointLocationOnCurve* getNativeObjectAsPointLocationOnCurve();
 };
 
-clr::Ref<clr::Object> PointLocationOnCurveProxy_PointLocationOnCurve_Creator(void* native, bool owned);
+inline constexpr auto& PointLocationOnCurveProxy_PointLocationOnCurve_Creator =
+    create<PointLocationOnCurveProxy, PointLocationOnCurve>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -4,19 +4,19 @@
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class ProjectInfoProxy : public corebrix::DerivedProxy<ProjectInfoProxy, ElementProxy> {
+class ProjectInfoProxy : public corebrix::DerivedProxy<ProjectInfoProxy, ElementProxy, ProjectInfo> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ProjectInfoProxy";
-  using BaseType = ElementProxy;
 
-  ProjectInfoProxy(ProjectInfo* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit ProjectInfoProxy(ProjectInfo* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the element is of another class.
   ProjectInfo* getNativeObjectAsProjectInfo() const { return getProjectInfo(); }
@@ -25,6 +25,6 @@ class ProjectInfoProxy : public corebrix::DerivedProxy<ProjectInfoProxy, Element
   ProjectInfo* getProjectInfo() const { return corebrix::downcast<ProjectInfo*>(getElement()); }
 };
 
-clr::Ref<clr::Object> ProjectInfoProxy_ProjectInfo_Creator(void* native, bool owned);
+inline constexpr auto& ProjectInfoProxy_ProjectInfo_Creator = create<ProjectInfoProxy, ProjectInfo>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -3,121 +3,84 @@
 #include "Source/APIXYZProxyTypeConverter.h"
 #include "inc/APIPickProxyTypeConverter.h"
 #include "inc/APIPlaneProxyTypeConverter.h"
-#include "gensrc/elements/ArgConversion.h"
-#include "runtime/CallFrame.h"
-#include "runtime/Conversion.h"
+#include "runtime/Member.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
+using namespace corebrix::member;
+
 clr::Ref<XYZProxy> ReferencePlaneProxy::get_BubbleEnd(const clr::Ref<ReferencePlaneProxy>& self) {
-  auto frame = corebrix::enter<kClass, "BubbleEnd::get">(self);
+  auto frame = enter<kClass, "BubbleEnd::get">(self);
   return frame.run([&](ReferencePlaneProxy& proxy) {
-    const XYZ result = proxy.getNativeObjectAsRefPlane()->getBubbleEnd();
-    frame.keepAlive(self);
-    clr::Ref<XYZProxy> managed;
-    InternalAPITypeConverter::NativeToManaged(result, managed);
-    return managed;
+    return out<XYZProxy>(proxy.getNativeObjectAsRefPlane()->getBubbleEnd());
   });
 }
 
 void ReferencePlaneProxy::set_BubbleEnd(const clr::Ref<ReferencePlaneProxy>& self,
                                         const clr::Ref<XYZProxy>& newBubbleEnd) {
-  auto frame = corebrix::enter<kClass, "BubbleEnd::set">(self);
+  auto frame = enter<kClass, "BubbleEnd::set">(self);
   frame.run([&](ReferencePlaneProxy& proxy) {
-    XYZ nativeBubbleEnd;
-    corebrix::convertArg(newBubbleEnd, &nativeBubbleEnd, frame.arg("newBubbleEnd"));
+    const XYZ nativeBubbleEnd = in<XYZ>(frame, newBubbleEnd, "newBubbleEnd");
     proxy.getNativeObjectAsRefPlane()->setBubbleEnd(nativeBubbleEnd);
-    frame.keepAlive(self);
   });
 }
 
 clr::Ref<XYZProxy> ReferencePlaneProxy::get_FreeEnd(const clr::Ref<ReferencePlaneProxy>& self) {
-  auto frame = corebrix::enter<kClass, "FreeEnd::get">(self);
+  auto frame = enter<kClass, "FreeEnd::get">(self);
   return frame.run([&](ReferencePlaneProxy& proxy) {
-    const XYZ result = proxy.getNativeObjectAsRefPlane()->getFreeEnd();
-    frame.keepAlive(self);
-    clr::Ref<XYZProxy> managed;
-    InternalAPITypeConverter::NativeToManaged(result, managed);
-    return managed;
+    return out<XYZProxy>(proxy.getNativeObjectAsRefPlane()->getFreeEnd());
   });
 }
 
 void ReferencePlaneProxy::set_FreeEnd(const clr::Ref<ReferencePlaneProxy>& self,
                                       const clr::Ref<XYZProxy>& newFreeEnd) {
-  auto frame = corebrix::enter<kClass, "FreeEnd::set">(self);
+  auto frame = enter<kClass, "FreeEnd::set">(self);
   frame.run([&](ReferencePlaneProxy& proxy) {
-    XYZ nativeFreeEnd;
-    corebrix::convertArg(newFreeEnd, &nativeFreeEnd, frame.arg("newFreeEnd"));
+    const XYZ nativeFreeEnd = in<XYZ>(frame, newFreeEnd, "newFreeEnd");
     proxy.getNativeObjectAsRefPlane()->setFreeEnd(nativeFreeEnd);
-    frame.keepAlive(self);
   });
 }
 
 clr::Ref<XYZProxy> ReferencePlaneProxy::get_Normal(const clr::Ref<ReferencePlaneProxy>& self) {
-  auto frame = corebrix::enter<kClass, "Normal::get">(self);
+  auto frame = enter<kClass, "Normal::get">(self);
   return frame.run([&](ReferencePlaneProxy& proxy) {
-    const XYZ result = proxy.getNativeObjectAsRefPlane()->getNormal();
-    frame.keepAlive(self);
-    clr::Ref<XYZProxy> managed;
-    InternalAPITypeConverter::NativeToManaged(result, managed);
-    return managed;
+    return out<XYZProxy>(proxy.getNativeObjectAsRefPlane()->getNormal());
   });
 }
 
 clr::Ref<XYZProxy> ReferencePlaneProxy::get_Direction(const clr::Ref<ReferencePlaneProxy>& self) {
-  auto frame = corebrix::enter<kClass, "Direction::get">(self);
+  auto frame = enter<kClass, "Direction::get">(self);
   return frame.run([&](ReferencePlaneProxy& proxy) {
-    const XYZ result = proxy.getNativeObjectAsRefPlane()->getDirection();
-    frame.keepAlive(self);
-    clr::Ref<XYZProxy> managed;
-    InternalAPITypeConverter::NativeToManaged(result, managed);
-    return managed;
+    return out<XYZProxy>(proxy.getNativeObjectAsRefPlane()->getDirection());
   });
 }
 
 void ReferencePlaneProxy::set_Direction(const clr::Ref<ReferencePlaneProxy>& self,
                                         const clr::Ref<XYZProxy>& newDir) {
-  auto frame = corebrix::enter<kClass, "Direction::set">(self);
+  auto frame = enter<kClass, "Direction::set">(self);
   frame.run([&](ReferencePlaneProxy& proxy) {
-    XYZ nativeDir;
-    corebrix::convertArg(newDir, &nativeDir, frame.arg("newDir"));
+    const XYZ nativeDir = in<XYZ>(frame, newDir, "newDir");
     proxy.getNativeObjectAsRefPlane()->setDirection(nativeDir);
-    frame.keepAlive(self);
   });
 }
 
 clr::Ref<PlaneProxy> ReferencePlaneProxy::GetPlane(const clr::Ref<ReferencePlaneProxy>& self) {
-  auto frame = corebrix::enter<kClass, "GetPlane">(self);
+  auto frame = enter<kClass, "GetPlane">(self);
   return frame.run([&](ReferencePlaneProxy& proxy) {
-    Owner<Plane> result = proxy.getNativeObjectAsRefPlane()->getPlaneForAPI();
-    frame.keepAlive(self);
-    clr::Ref<PlaneProxy> managed;
-    InternalAPITypeConverter::NativeToManaged(result, managed);
-    return managed;
+    return out<PlaneProxy>(proxy.getNativeObjectAsRefPlane()->getPlaneForAPI());
   });
 }
 
 clr::Ref<ReferenceProxy> ReferencePlaneProxy::GetReference(const clr::Ref<ReferencePlaneProxy>& self) {
-  auto frame = corebrix::enter<kClass, "GetReference">(self);
+  auto frame = enter<kClass, "GetReference">(self);
   return frame.run([&](ReferencePlaneProxy& proxy) {
-    Owner<Pick> result = proxy.getNativeObjectAsRefPlane()->getReference();
-    frame.keepAlive(self);
-    clr::Ref<ReferenceProxy> managed;
-    InternalAPITypeConverter::NativeToManaged(result, managed);
-    return managed;
+    return out<ReferenceProxy>(proxy.getNativeObjectAsRefPlane()->getReference());
   });
 }
 
 void ReferencePlaneProxy::Flip(const clr::Ref<ReferencePlaneProxy>& self) {
-  auto frame = corebrix::enter<kClass, "Flip">(self);
-  frame.run([&](ReferencePlaneProxy& proxy) {
-    proxy.getNativeObjectAsRefPlane()->flip();
-    frame.keepAlive(self);
-  });
-}
-
-clr::Ref<clr::Object> ReferencePlaneProxy_RefPlane_Creator(void* native, bool owned) {
-  return clr::gcnew<ReferencePlaneProxy>(static_cast<RefPlane*>(native), owned);
+  auto frame = enter<kClass, "Flip">(self);
+  frame.run([&](ReferencePlaneProxy& proxy) { proxy.getNativeObjectAsRefPlane()->flip(); });
 }
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

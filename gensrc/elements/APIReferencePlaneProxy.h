@@ -4,22 +4,22 @@
 #include <basekitapi/XYZProxy.h>
 #include <clr/Object.h>
 #include <corebrixdb/Datums.h>
+#include <foundation/APIObjectCreator.h>
 #include <geomkitapi/PlaneProxy.h>
 #include <geomkitapi/ReferenceProxy.h>
 
 #include "gensrc/elements/APIDatumPlaneProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class ReferencePlaneProxy : public corebrix::DerivedProxy<ReferencePlaneProxy, DatumPlaneProxy> {
+class ReferencePlaneProxy : public corebrix::DerivedProxy<ReferencePlaneProxy, DatumPlaneProxy, RefPlane> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ReferencePlaneProxy";
-  using BaseType = DatumPlaneProxy;
 
-  ReferencePlaneProxy(RefPlane* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit ReferencePlaneProxy(RefPlane* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the object is of another class.
   RefPlane* getNativeObjectAsRefPlane() const {
@@ -41,6 +41,6 @@ class ReferencePlaneProxy : public corebrix::DerivedProxy<ReferencePlaneProxy, D
   static void Flip(const clr::Ref<ReferencePlaneProxy>& self);
 };
 
-clr::Ref<clr::Object> ReferencePlaneProxy_RefPlane_Creator(void* native, bool owned);
+inline constexpr auto& ReferencePlaneProxy_RefPlane_Creator = create<ReferencePlaneProxy, RefPlane>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -3,20 +3,20 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/elements/APIGenSweepProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class RevolutionProxy : public corebrix::DerivedProxy<RevolutionProxy, GenericFormProxy> {
+class RevolutionProxy : public corebrix::DerivedProxy<RevolutionProxy, GenericFormProxy, RevolutionElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::RevolutionProxy";
-  using BaseType = GenericFormProxy;
 
-  RevolutionProxy(RevolutionElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit RevolutionProxy(RevolutionElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the element is of another class.
   RevolutionElem* getNativeObjectAsRevolutionElem() const { return getRevolutionElem(); }
@@ -25,6 +25,6 @@ class RevolutionProxy : public corebrix::DerivedProxy<RevolutionProxy, GenericFo
   RevolutionElem* getRevolutionElem() const { return corebrix::downcast<RevolutionElem*>(getElement()); }
 };
 
-clr::Ref<clr::Object> RevolutionProxy_RevolutionElem_Creator(void* native, bool owned);
+inline constexpr auto& RevolutionProxy_RevolutionElem_Creator = create<RevolutionProxy, RevolutionElem>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -5,23 +5,22 @@
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
 class SpatialElementCalculationLocationProxy
-    : public corebrix::DerivedProxy<SpatialElementCalculationLocationProxy, ElementProxy> {
+    : public corebrix::DerivedProxy<SpatialElementCalculationLocationProxy, ElementProxy,
+                                    SpatialElementCalculationLocation> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::SpatialElementCalculationLocationProxy";
-  using BaseType = ElementProxy;
 
-  SpatialElementCalculationLocationProxy(SpatialElementCalculationLocation* object, bool owned)
-      : DerivedProxy(object, owned) {}
-  explicit SpatialElementCalculationLocationProxy(SpatialElementCalculationLocation* object)
-      : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the element is of another class.
   SpatialElementCalculationLocation* getNativeObjectAsSpatialElementCalculationLocation() const {
@@ -33,16 +32,12 @@ class SpatialElementCalculationLocationProxy
 
 class SpatialElementCalculationPointProxy
     : public corebrix::DerivedProxy<SpatialElementCalculationPointProxy,
-                                    SpatialElementCalculationLocationProxy> {
+                                    SpatialElementCalculationLocationProxy, SpatialElementCalculationPoint> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::SpatialElementCalculationPointProxy";
-  using BaseType = SpatialElementCalculationLocationProxy;
 
-  SpatialElementCalculationPointProxy(SpatialElementCalculationPoint* object, bool owned)
-      : DerivedProxy(object, owned) {}
-  explicit SpatialElementCalculationPointProxy(SpatialElementCalculationPoint* object)
-      : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the location is of another kind.
   SpatialElementCalculationPoint* getNativeObjectAsSpatialElementCalculationPoint() const {
@@ -57,16 +52,13 @@ class SpatialElementCalculationPointProxy
 
 class SpatialElementFromToCalculationPointsProxy
     : public corebrix::DerivedProxy<SpatialElementFromToCalculationPointsProxy,
-                                    SpatialElementCalculationLocationProxy> {
+                                    SpatialElementCalculationLocationProxy,
+                                    SpatialElementFromToCalculationPoints> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::SpatialElementFromToCalculationPointsProxy";
-  using BaseType = SpatialElementCalculationLocationProxy;
 
-  SpatialElementFromToCalculationPointsProxy(SpatialElementFromToCalculationPoints* object, bool owned)
-      : DerivedProxy(object, owned) {}
-  explicit SpatialElementFromToCalculationPointsProxy(SpatialElementFromToCalculationPoints* object)
-      : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the location is of another kind.
   SpatialElementFromToCalculationPoints* getNativeObjectAsSpatialElementFromToCalculationPoints() const {
@@ -87,12 +79,12 @@ class SpatialElementFromToCalculationPointsProxy
   static bool IsAcceptableToPosition(const Self& self, const clr::Ref<XYZProxy>& toPosition);
 };
 
-clr::Ref<clr::Object> SpatialElementCalculationLocationProxy_SpatialElementCalculationLocation_Creator(
-    void* native, bool owned);
-clr::Ref<clr::Object> SpatialElementCalculationPointProxy_SpatialElementCalculationPoint_Creator(void* native,
-                                                                                                 bool owned);
-clr::Ref<clr::Object>
-SpatialElementFromToCalculationPointsProxy_SpatialElementFromToCalculationPoints_Creator(void* native,
-                                                                                         bool owned);
+inline constexpr auto& SpatialElementCalculationLocationProxy_SpatialElementCalculationLocation_Creator =
+    create<SpatialElementCalculationLocationProxy, SpatialElementCalculationLocation>;
+inline constexpr auto& SpatialElementCalculationPointProxy_SpatialElementCalculationPoint_Creator =
+    create<SpatialElementCalculationPointProxy, SpatialElementCalculationPoint>;
+inline constexpr auto&
+    SpatialElementFromToCalculationPointsProxy_SpatialElementFromToCalculationPoints_Creator =
+        create<SpatialElementFromToCalculationPointsProxy, SpatialElementFromToCalculationPoints>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

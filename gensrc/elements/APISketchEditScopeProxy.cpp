@@ -71,8 +71,4 @@ bool SketchEditScopeProxy::IsSketchEditingSupportedForSketchBasedElement(const c
   });
 }
 
-clr::Ref<clr::Object> SketchEditScopeProxy_SketchEditScope_Creator(void* native, bool owned) {
-  return clr::gcnew<SketchEditScopeProxy>(static_cast<SketchEditScope*>(native), owned);
-}
-
 }  // namespace Quandrel::Zarpo::Proxy::DB

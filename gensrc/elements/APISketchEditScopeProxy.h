@@ -8,19 +8,20 @@
 #include <corebrixdb/Elements.h>
 #include <dbapi/DocumentProxy.h>
 #include <dbapi/EditScopeProxy.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class SketchEditScopeProxy : public corebrix::DerivedProxy<SketchEditScopeProxy, EditScopeProxy> {
+class SketchEditScopeProxy
+    : public corebrix::DerivedProxy<SketchEditScopeProxy, EditScopeProxy, SketchEditScope> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::SketchEditScopeProxy";
-  using BaseType = EditScopeProxy;
 
-  SketchEditScopeProxy(SketchEditScope* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit SketchEditScopeProxy(SketchEditScope* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
   // A new scope of the document, owned by this proxy.
   SketchEditScopeProxy(const clr::Ref<DocumentProxy>& document, const clr::Ref<clr::String>& transactionName);
 
@@ -40,6 +41,7 @@ class SketchEditScopeProxy : public corebrix::DerivedProxy<SketchEditScopeProxy,
                                                             const clr::Ref<ElementIdProxy>& elemId);
 };
 
-clr::Ref<clr::Object> SketchEditScopeProxy_SketchEditScope_Creator(void* native, bool owned);
+inline constexpr auto& SketchEditScopeProxy_SketchEditScope_Creator =
+    create<SketchEditScopeProxy, SketchEditScope>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -6,11 +6,13 @@
 #include <corebrixdb/Elements.h>
 #include <dbapi/DocumentProxy.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 #include <geomkitapi/PlaneProxy.h>
 #include <geomkitapi/ReferenceProxy.h>
 
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
 
 #include <cstdint>
 
@@ -23,13 +25,11 @@ enum class ProfilePlaneLocationProxy : int32_t {
   End = 2,
 };
 
-class SketchPlaneProxy : public corebrix::DerivedProxy<SketchPlaneProxy, ElementProxy> {
+class SketchPlaneProxy : public corebrix::DerivedProxy<SketchPlaneProxy, ElementProxy, SketchPlane> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::SketchPlaneProxy";
-  using BaseType = ElementProxy;
 
-  SketchPlaneProxy(SketchPlane* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit SketchPlaneProxy(SketchPlane* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the object is of another class.
   SketchPlane* getNativeObjectAsSketchPlane() const {
@@ -50,6 +50,6 @@ class SketchPlaneProxy : public corebrix::DerivedProxy<SketchPlaneProxy, Element
   static clr::Ref<ReferenceProxy> GetPlaneReference(const clr::Ref<SketchPlaneProxy>& self);
 };
 
-clr::Ref<clr::Object> SketchPlaneProxy_SketchPlane_Creator(void* native, bool owned);
+inline constexpr auto& SketchPlaneProxy_SketchPlane_Creator = create<SketchPlaneProxy, SketchPlane>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -2,47 +2,32 @@
 
 #include "Source/APIElementIdProxyTypeConverter.h"
 #include "inc/APISketchPlaneProxyTypeConverter.h"
-#include "runtime/CallFrame.h"
 #include "runtime/CollectionConversion.h"
-#include "runtime/Conversion.h"
+#include "runtime/Member.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
+using namespace corebrix::member;
+
 clr::Ref<SketchPlaneProxy> SketchProxy::get_SketchPlane(const clr::Ref<SketchProxy>& self) {
-  auto frame = corebrix::enter<kClass, "SketchPlane::get">(self);
+  auto frame = enter<kClass, "SketchPlane::get">(self);
   return frame.run([&](SketchProxy& proxy) {
-    SketchPlane* result = proxy.getNativeObjectAsSketch()->getSketchPlane();
-    frame.keepAlive(self);
-    clr::Ref<SketchPlaneProxy> managed;
-    InternalAPITypeConverter::NativeToManaged(result, managed);
-    return managed;
+    return out<SketchPlaneProxy>(proxy.getNativeObjectAsSketch()->getSketchPlane());
   });
 }
 
 clr::Ref<ElementIdProxy> SketchProxy::get_OwnerId(const clr::Ref<SketchProxy>& self) {
-  auto frame = corebrix::enter<kClass, "OwnerId::get">(self);
+  auto frame = enter<kClass, "OwnerId::get">(self);
   return frame.run([&](SketchProxy& proxy) {
-    const ElementId result = proxy.getNativeObjectAsSketch()->getSketchOwnerId();
-    frame.keepAlive(self);
-    clr::Ref<ElementIdProxy> managed;
-    InternalAPITypeConverter::NativeToManaged(result, managed);
-    return managed;
+    return out<ElementIdProxy>(proxy.getNativeObjectAsSketch()->getSketchOwnerId());
   });
 }
 
 clr::Ref<clr::IList<ElementIdProxy>> SketchProxy::GetAllElements(const clr::Ref<SketchProxy>& self) {
-  auto frame = corebrix::enter<kClass, "GetAllElements">(self);
+  auto frame = enter<kClass, "GetAllElements">(self);
   return frame.run([&](SketchProxy& proxy) {
-    const Arr<ElementId> result = proxy.getNativeObjectAsSketch()->getAllElements();
-    frame.keepAlive(self);
-    clr::Ref<clr::IList<ElementIdProxy>> managed;
-    InternalAPITypeConverter::NativeToManaged(result, managed);
-    return managed;
+    return out<clr::IList<ElementIdProxy>>(proxy.getNativeObjectAsSketch()->getAllElements());
   });
-}
-
-clr::Ref<clr::Object> SketchProxy_Sketch_Creator(void* native, bool owned) {
-  return clr::gcnew<SketchProxy>(static_cast<Sketch*>(native), owned);
 }
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -6,21 +6,21 @@
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
 #include <dbapi/SketchBaseProxy.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/elements/APISketchPlaneProxy.h"
+#include "runtime/Identity.h"
 
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class SketchProxy : public corebrix::DerivedProxy<SketchProxy, SketchBaseProxy> {
+class SketchProxy : public corebrix::DerivedProxy<SketchProxy, SketchBaseProxy, Sketch> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::SketchProxy";
-  using BaseType = SketchBaseProxy;
 
-  SketchProxy(Sketch* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit SketchProxy(Sketch* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the object is of another class.
   Sketch* getNativeObjectAsSketch() const {
@@ -34,6 +34,6 @@ class SketchProxy : public corebrix::DerivedProxy<SketchProxy, SketchBaseProxy> 
   static clr::Ref<clr::IList<ElementIdProxy>> GetAllElements(const clr::Ref<SketchProxy>& self);
 };
 
-clr::Ref<clr::Object> SketchProxy_Sketch_Creator(void* native, bool owned);
+inline constexpr auto& SketchProxy_Sketch_Creator = create<SketchProxy, Sketch>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

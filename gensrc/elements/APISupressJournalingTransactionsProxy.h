@@ -11,7 +11,6 @@ class SupressJournalingTransactionsProxy final : public clr::Object {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::SupressJournalingTransactionsProxy";
-  using BaseType = clr::Object;
 
   SupressJournalingTransactionsProxy() = delete;
 };

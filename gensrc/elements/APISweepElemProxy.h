@@ -3,20 +3,20 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/elements/APIGenSweepProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class SweepProxy : public corebrix::DerivedProxy<SweepProxy, GenericFormProxy> {
+class SweepProxy : public corebrix::DerivedProxy<SweepProxy, GenericFormProxy, SweepElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::SweepProxy";
-  using BaseType = GenericFormProxy;
 
-  SweepProxy(SweepElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit SweepProxy(SweepElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the element is of another class.
   SweepElem* getNativeObjectAsSweepElem() const { return getSweepElem(); }
@@ -25,6 +25,6 @@ class SweepProxy : public corebrix::DerivedProxy<SweepProxy, GenericFormProxy> {
   SweepElem* getSweepElem() const { return corebrix::downcast<SweepElem*>(getElement()); }
 };
 
-clr::Ref<clr::Object> SweepProxy_SweepElem_Creator(void* native, bool owned);
+inline constexpr auto& SweepProxy_SweepElem_Creator = create<SweepProxy, SweepElem>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -3,26 +3,26 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/elements/APIGenSweepProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
-#include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class SweptBlendProxy : public corebrix::DerivedProxy<SweptBlendProxy, GenericFormProxy> {
+class SweptBlendProxy : public corebrix::DerivedProxy<SweptBlendProxy, GenericFormProxy, SweptBlendElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::SweptBlendProxy";
-  using BaseType = GenericFormProxy;
 
-  SweptBlendProxy(SweptBlendElem* object, bool owned) : DerivedProxy(object, owned) {}
-  explicit SweptBlendProxy(SweptBlendElem* object) : DerivedProxy(object) {}
+  using DerivedProxy::DerivedProxy;
 
   // Null when the element is of another class.
   SweptBlendElem* getSweptBlendElem() const { return corebrix::downcast<SweptBlendElem*>(getElement()); }
   SweptBlendElem* getNativeObjectAsSweptBlendElem() const { return getSweptBlendElem(); }
 };
 
-clr::Ref<clr::Object> SweptBlendProxy_SweptBlendElem_Creator(void* native, bool owned);
+inline constexpr auto& SweptBlendProxy_SweptBlendElem_Creator = create<SweptBlendProxy, SweptBlendElem>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

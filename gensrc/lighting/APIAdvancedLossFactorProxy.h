@@ -3,20 +3,24 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Lighting.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/lighting/APILossFactorProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
 
-class AdvancedLossFactorProxy : public corebrix::DerivedProxy<AdvancedLossFactorProxy, LossFactorProxy> {
+class AdvancedLossFactorProxy
+    : public corebrix::DerivedProxy<AdvancedLossFactorProxy, LossFactorProxy, AdvancedLossFactor> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Lighting::AdvancedLossFactorProxy";
-  using BaseType = LossFactorProxy;
 
-  AdvancedLossFactorProxy(AdvancedLossFactor* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> AdvancedLossFactorProxy_AdvancedLossFactor_Creator(void* native, bool owned);
+inline constexpr auto& AdvancedLossFactorProxy_AdvancedLossFactor_Creator =
+    create<AdvancedLossFactorProxy, AdvancedLossFactor>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

@@ -3,20 +3,24 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Lighting.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/lighting/APILightShapeProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
 
-class CircleLightShapeProxy : public corebrix::DerivedProxy<CircleLightShapeProxy, LightShapeProxy> {
+class CircleLightShapeProxy
+    : public corebrix::DerivedProxy<CircleLightShapeProxy, LightShapeProxy, CircleLightShape> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Lighting::CircleLightShapeProxy";
-  using BaseType = LightShapeProxy;
 
-  CircleLightShapeProxy(CircleLightShape* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> CircleLightShapeProxy_CircleLightShape_Creator(void* native, bool owned);
+inline constexpr auto& CircleLightShapeProxy_CircleLightShape_Creator =
+    create<CircleLightShapeProxy, CircleLightShape>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

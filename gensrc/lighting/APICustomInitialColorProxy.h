@@ -3,20 +3,24 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Lighting.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/lighting/APIInitialColorProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
 
-class CustomInitialColorProxy : public corebrix::DerivedProxy<CustomInitialColorProxy, InitialColorProxy> {
+class CustomInitialColorProxy
+    : public corebrix::DerivedProxy<CustomInitialColorProxy, InitialColorProxy, CustomInitialColor> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Lighting::CustomInitialColorProxy";
-  using BaseType = InitialColorProxy;
 
-  CustomInitialColorProxy(CustomInitialColor* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> CustomInitialColorProxy_CustomInitialColor_Creator(void* native, bool owned);
+inline constexpr auto& CustomInitialColorProxy_CustomInitialColor_Creator =
+    create<CustomInitialColorProxy, CustomInitialColor>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

@@ -3,22 +3,25 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Lighting.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/lighting/APILightDistributionProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
 
 class HemisphericalLightDistributionProxy
-    : public corebrix::DerivedProxy<HemisphericalLightDistributionProxy, LightDistributionProxy> {
+    : public corebrix::DerivedProxy<HemisphericalLightDistributionProxy, LightDistributionProxy,
+                                    HemisphericalLightDistribution> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Lighting::HemisphericalLightDistributionProxy";
-  using BaseType = LightDistributionProxy;
 
-  HemisphericalLightDistributionProxy(HemisphericalLightDistribution* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> HemisphericalLightDistributionProxy_HemisphericalLightDistribution_Creator(void* native,
-                                                                                                 bool owned);
+inline constexpr auto& HemisphericalLightDistributionProxy_HemisphericalLightDistribution_Creator =
+    create<HemisphericalLightDistributionProxy, HemisphericalLightDistribution>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

@@ -4,7 +4,9 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Lighting.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
@@ -14,13 +16,12 @@ class InitialColorProxy
                                         "Quandrel::Zarpo::Proxy::DB::Lighting::InitialColorProxy"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::Lighting::InitialColorProxy";
-  using BaseType = clr::Object;
 
   InitialColorProxy(InitialColor* object, bool owned);
 
   InitialColor* getNativeObjectAsInitialColor() { return getValidObject(); }
 };
 
-clr::Ref<clr::Object> InitialColorProxy_InitialColor_Creator(void* native, bool owned);
+inline constexpr auto& InitialColorProxy_InitialColor_Creator = create<InitialColorProxy, InitialColor>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

@@ -3,21 +3,24 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Lighting.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/lighting/APIInitialIntensityProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
 
 class InitialFluxIntensityProxy
-    : public corebrix::DerivedProxy<InitialFluxIntensityProxy, InitialIntensityProxy> {
+    : public corebrix::DerivedProxy<InitialFluxIntensityProxy, InitialIntensityProxy, InitialFluxIntensity> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Lighting::InitialFluxIntensityProxy";
-  using BaseType = InitialIntensityProxy;
 
-  InitialFluxIntensityProxy(InitialFluxIntensity* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> InitialFluxIntensityProxy_InitialFluxIntensity_Creator(void* native, bool owned);
+inline constexpr auto& InitialFluxIntensityProxy_InitialFluxIntensity_Creator =
+    create<InitialFluxIntensityProxy, InitialFluxIntensity>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

@@ -3,22 +3,25 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Lighting.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/lighting/APIInitialIntensityProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
 
 class InitialIlluminanceIntensityProxy
-    : public corebrix::DerivedProxy<InitialIlluminanceIntensityProxy, InitialIntensityProxy> {
+    : public corebrix::DerivedProxy<InitialIlluminanceIntensityProxy, InitialIntensityProxy,
+                                    InitialIlluminanceIntensity> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Lighting::InitialIlluminanceIntensityProxy";
-  using BaseType = InitialIntensityProxy;
 
-  InitialIlluminanceIntensityProxy(InitialIlluminanceIntensity* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> InitialIlluminanceIntensityProxy_InitialIlluminanceIntensity_Creator(void* native,
-                                                                                           bool owned);
+inline constexpr auto& InitialIlluminanceIntensityProxy_InitialIlluminanceIntensity_Creator =
+    create<InitialIlluminanceIntensityProxy, InitialIlluminanceIntensity>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

@@ -4,7 +4,9 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Lighting.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
@@ -15,13 +17,13 @@ class InitialIntensityProxy
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Lighting::InitialIntensityProxy";
-  using BaseType = clr::Object;
 
   InitialIntensityProxy(InitialIntensity* object, bool owned);
 
   InitialIntensity* getNativeObjectAsInitialIntensity() { return getValidObject(); }
 };
 
-clr::Ref<clr::Object> InitialIntensityProxy_InitialIntensity_Creator(void* native, bool owned);
+inline constexpr auto& InitialIntensityProxy_InitialIntensity_Creator =
+    create<InitialIntensityProxy, InitialIntensity>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

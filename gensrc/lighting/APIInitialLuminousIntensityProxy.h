@@ -3,22 +3,25 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Lighting.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/lighting/APIInitialIntensityProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
 
 class InitialLuminousIntensityProxy
-    : public corebrix::DerivedProxy<InitialLuminousIntensityProxy, InitialIntensityProxy> {
+    : public corebrix::DerivedProxy<InitialLuminousIntensityProxy, InitialIntensityProxy,
+                                    InitialLuminousIntensity> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Lighting::InitialLuminousIntensityProxy";
-  using BaseType = InitialIntensityProxy;
 
-  InitialLuminousIntensityProxy(InitialLuminousIntensity* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> InitialLuminousIntensityProxy_InitialLuminousIntensity_Creator(void* native,
-                                                                                     bool owned);
+inline constexpr auto& InitialLuminousIntensityProxy_InitialLuminousIntensity_Creator =
+    create<InitialLuminousIntensityProxy, InitialLuminousIntensity>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

@@ -4,7 +4,9 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Lighting.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
@@ -15,13 +17,13 @@ class LightDistributionProxy
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Lighting::LightDistributionProxy";
-  using BaseType = clr::Object;
 
   LightDistributionProxy(LightDistribution* object, bool owned);
 
   LightDistribution* getNativeObjectAsLightDistribution() { return getValidObject(); }
 };
 
-clr::Ref<clr::Object> LightDistributionProxy_LightDistribution_Creator(void* native, bool owned);
+inline constexpr auto& LightDistributionProxy_LightDistribution_Creator =
+    create<LightDistributionProxy, LightDistribution>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

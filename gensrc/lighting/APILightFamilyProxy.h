@@ -5,6 +5,7 @@
 #include <clr/Object.h>
 #include <corebrixdb/Lighting.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
@@ -14,7 +15,6 @@ class LightFamilyProxy
                                         "Quandrel::Zarpo::Proxy::DB::Lighting::LightFamilyProxy"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::Lighting::LightFamilyProxy";
-  using BaseType = clr::Object;
 
   LightFamilyProxy(LightFamily* object, bool owned);
 

@@ -5,6 +5,7 @@
 #include <clr/Object.h>
 #include <corebrixdb/Lighting.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
@@ -15,7 +16,6 @@ class LightGroupManagerProxy
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Lighting::LightGroupManagerProxy";
-  using BaseType = clr::Object;
 
   LightGroupManagerProxy(LightGroupManager* object, bool owned);
 

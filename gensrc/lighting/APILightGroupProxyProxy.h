@@ -6,6 +6,7 @@
 #include <clr/Object.h>
 #include <corebrixdb/Lighting.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
@@ -15,7 +16,6 @@ class LightGroupProxy
                                         "Quandrel::Zarpo::Proxy::DB::Lighting::LightGroupProxy"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::Lighting::LightGroupProxy";
-  using BaseType = clr::Object;
 
   LightGroupProxy(::LightGroupProxy* object, bool owned);
 

@@ -4,7 +4,9 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Lighting.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
@@ -14,13 +16,12 @@ class LightShapeProxy
                                         "Quandrel::Zarpo::Proxy::DB::Lighting::LightShapeProxy"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::Lighting::LightShapeProxy";
-  using BaseType = clr::Object;
 
   LightShapeProxy(LightShape* object, bool owned);
 
   LightShape* getNativeObjectAsLightShape() { return getValidObject(); }
 };
 
-clr::Ref<clr::Object> LightShapeProxy_LightShape_Creator(void* native, bool owned);
+inline constexpr auto& LightShapeProxy_LightShape_Creator = create<LightShapeProxy, LightShape>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

@@ -5,6 +5,7 @@
 #include <clr/Object.h>
 #include <corebrixdb/Lighting.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
@@ -14,7 +15,6 @@ class LightTypeProxy
                                         "Quandrel::Zarpo::Proxy::DB::Lighting::LightTypeProxy"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::Lighting::LightTypeProxy";
-  using BaseType = clr::Object;
 
   LightTypeProxy(LightType* object, bool owned);
 

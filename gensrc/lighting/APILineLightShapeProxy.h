@@ -3,19 +3,23 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Lighting.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/lighting/APILightShapeProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
 
-class LineLightShapeProxy : public corebrix::DerivedProxy<LineLightShapeProxy, LightShapeProxy> {
+class LineLightShapeProxy
+    : public corebrix::DerivedProxy<LineLightShapeProxy, LightShapeProxy, LineLightShape> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::Lighting::LineLightShapeProxy";
-  using BaseType = LightShapeProxy;
 
-  LineLightShapeProxy(LineLightShape* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> LineLightShapeProxy_LineLightShape_Creator(void* native, bool owned);
+inline constexpr auto& LineLightShapeProxy_LineLightShape_Creator =
+    create<LineLightShapeProxy, LineLightShape>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

@@ -4,7 +4,9 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Lighting.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
@@ -14,13 +16,12 @@ class LossFactorProxy
                                         "Quandrel::Zarpo::Proxy::DB::Lighting::LossFactorProxy"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::Lighting::LossFactorProxy";
-  using BaseType = clr::Object;
 
   LossFactorProxy(LossFactor* object, bool owned);
 
   LossFactor* getNativeObjectAsLossFactor() { return getValidObject(); }
 };
 
-clr::Ref<clr::Object> LossFactorProxy_LossFactor_Creator(void* native, bool owned);
+inline constexpr auto& LossFactorProxy_LossFactor_Creator = create<LossFactorProxy, LossFactor>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

@@ -3,22 +3,25 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Lighting.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/lighting/APILightDistributionProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
 
 class PhotometricWebLightDistributionProxy
-    : public corebrix::DerivedProxy<PhotometricWebLightDistributionProxy, LightDistributionProxy> {
+    : public corebrix::DerivedProxy<PhotometricWebLightDistributionProxy, LightDistributionProxy,
+                                    PhotometricWebLightDistribution> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Lighting::PhotometricWebLightDistributionProxy";
-  using BaseType = LightDistributionProxy;
 
-  PhotometricWebLightDistributionProxy(PhotometricWebLightDistribution* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> PhotometricWebLightDistributionProxy_PhotometricWebLightDistribution_Creator(
-    void* native, bool owned);
+inline constexpr auto& PhotometricWebLightDistributionProxy_PhotometricWebLightDistribution_Creator =
+    create<PhotometricWebLightDistributionProxy, PhotometricWebLightDistribution>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

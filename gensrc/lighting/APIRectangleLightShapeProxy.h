@@ -3,20 +3,24 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Lighting.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/lighting/APILightShapeProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
 
-class RectangleLightShapeProxy : public corebrix::DerivedProxy<RectangleLightShapeProxy, LightShapeProxy> {
+class RectangleLightShapeProxy
+    : public corebrix::DerivedProxy<RectangleLightShapeProxy, LightShapeProxy, RectangleLightShape> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Lighting::RectangleLightShapeProxy";
-  using BaseType = LightShapeProxy;
 
-  RectangleLightShapeProxy(RectangleLightShape* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> RectangleLightShapeProxy_RectangleLightShape_Creator(void* native, bool owned);
+inline constexpr auto& RectangleLightShapeProxy_RectangleLightShape_Creator =
+    create<RectangleLightShapeProxy, RectangleLightShape>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

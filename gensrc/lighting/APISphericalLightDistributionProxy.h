@@ -3,22 +3,25 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Lighting.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/lighting/APILightDistributionProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
 
 class SphericalLightDistributionProxy
-    : public corebrix::DerivedProxy<SphericalLightDistributionProxy, LightDistributionProxy> {
+    : public corebrix::DerivedProxy<SphericalLightDistributionProxy, LightDistributionProxy,
+                                    SphericalLightDistribution> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Lighting::SphericalLightDistributionProxy";
-  using BaseType = LightDistributionProxy;
 
-  SphericalLightDistributionProxy(SphericalLightDistribution* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> SphericalLightDistributionProxy_SphericalLightDistribution_Creator(void* native,
-                                                                                         bool owned);
+inline constexpr auto& SphericalLightDistributionProxy_SphericalLightDistribution_Creator =
+    create<SphericalLightDistributionProxy, SphericalLightDistribution>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

@@ -3,21 +3,25 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Lighting.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/lighting/APILightDistributionProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
 
 class SpotLightDistributionProxy
-    : public corebrix::DerivedProxy<SpotLightDistributionProxy, LightDistributionProxy> {
+    : public corebrix::DerivedProxy<SpotLightDistributionProxy, LightDistributionProxy,
+                                    SpotLightDistribution> {
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::Lighting::SpotLightDistributionProxy";
-  using BaseType = LightDistributionProxy;
 
-  SpotLightDistributionProxy(SpotLightDistribution* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> SpotLightDistributionProxy_SpotLightDistribution_Creator(void* native, bool owned);
+inline constexpr auto& SpotLightDistributionProxy_SpotLightDistribution_Creator =
+    create<SpotLightDistributionProxy, SpotLightDistribution>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Lighting

@@ -3,6 +3,7 @@
 
 #include <corebrixdb/Schedules.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
@@ -12,7 +13,6 @@ class CustomFieldDataProxy
                                         "Quandrel::Zarpo::Proxy::DB::CustomFieldDataProxy"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::CustomFieldDataProxy";
-  using BaseType = clr::Object;
 
   CustomFieldDataProxy(CustomFieldData* object, bool owned);
 };

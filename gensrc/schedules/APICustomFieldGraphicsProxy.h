@@ -3,6 +3,7 @@
 
 #include <corebrixdb/Schedules.h>
 
+#include "runtime/Identity.h"
 #include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
@@ -13,7 +14,6 @@ class CustomFieldGraphicsProxy
                                        "CustomFieldGraphics"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::CustomFieldGraphicsProxy";
-  using BaseType = clr::Object;
 
   CustomFieldGraphicsProxy(CustomFieldGraphics* object, bool owned);
 

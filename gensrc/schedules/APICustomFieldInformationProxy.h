@@ -3,6 +3,7 @@
 
 #include <corebrixdb/Schedules.h>
 
+#include "runtime/Identity.h"
 #include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
@@ -13,7 +14,6 @@ class CustomFieldInformationProxy
                                        "CustomFieldInformation"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::CustomFieldInformationProxy";
-  using BaseType = clr::Object;
 
   CustomFieldInformationProxy(CustomFieldInformation* object, bool owned);
 

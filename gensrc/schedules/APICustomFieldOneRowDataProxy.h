@@ -3,6 +3,7 @@
 
 #include <corebrixdb/Schedules.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
@@ -12,7 +13,6 @@ class CustomFieldOneRowDataProxy
                                         "Quandrel::Zarpo::Proxy::DB::CustomFieldOneRowDataProxy"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::CustomFieldOneRowDataProxy";
-  using BaseType = clr::Object;
 
   CustomFieldOneRowDataProxy(CustomFieldOneRowData* object, bool owned);
 

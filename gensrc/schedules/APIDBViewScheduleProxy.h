@@ -4,19 +4,20 @@
 #include <clr/Object.h>
 #include <corebrixdb/Views.h>
 #include <dbapi/TableViewProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class ViewScheduleProxy : public corebrix::DerivedProxy<ViewScheduleProxy, TableViewProxy> {
+class ViewScheduleProxy : public corebrix::DerivedProxy<ViewScheduleProxy, TableViewProxy, DBViewSchedule> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ViewScheduleProxy";
-  using BaseType = TableViewProxy;
 
-  ViewScheduleProxy(DBViewSchedule* object, bool owned) : DerivedProxy(object, owned) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> ViewScheduleProxy_DBViewSchedule_Creator(void* native, bool owned);
+inline constexpr auto& ViewScheduleProxy_DBViewSchedule_Creator = create<ViewScheduleProxy, DBViewSchedule>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

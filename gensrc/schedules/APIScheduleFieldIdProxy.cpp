@@ -1,12 +1,11 @@
 #include "gensrc/schedules/APIScheduleFieldIdProxy.h"
 
-#include "runtime/CallFrame.h"
-
 namespace Quandrel::Zarpo::Proxy::DB {
 
+// A plain accessor of a value class: no frame, so a null handle fails as any managed null
+// reference does.
 int32_t ScheduleFieldIdProxy::get_IntegerValue(const clr::Ref<ScheduleFieldIdProxy>& self) {
-  auto frame = corebrix::enter<kClass, "IntegerValue::get">(self);
-  return frame.run([&](ScheduleFieldIdProxy& proxy) { return proxy.m_id; });
+  return self->m_id;
 }
 
 bool ScheduleFieldIdProxy::op_Equality(const clr::Ref<ScheduleFieldIdProxy>& a,

@@ -12,7 +12,6 @@ namespace Quandrel::Zarpo::Proxy::DB {
 class ScheduleFieldIdProxy : public clr::Object {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ScheduleFieldIdProxy";
-  using BaseType = clr::Object;
 
   explicit ScheduleFieldIdProxy(int32_t id) noexcept : m_id(id) {}
 

@@ -3,6 +3,7 @@
 
 #include <corebrixdb/Schedules.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
@@ -12,7 +13,6 @@ class ScheduleFieldProxy
                                         "Quandrel::Zarpo::Proxy::DB::ScheduleFieldProxy"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ScheduleFieldProxy";
-  using BaseType = clr::Object;
 
   ScheduleFieldProxy(ScheduleField* object, bool owned);
 

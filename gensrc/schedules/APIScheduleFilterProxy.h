@@ -3,6 +3,7 @@
 
 #include <corebrixdb/Schedules.h>
 
+#include "runtime/Identity.h"
 #include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
@@ -12,7 +13,6 @@ class ScheduleFilterProxy
                                        "Quandrel::Zarpo::Proxy::DB::ScheduleFilterProxy", "ScheduleFilter"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ScheduleFilterProxy";
-  using BaseType = clr::Object;
 
   ScheduleFilterProxy(ScheduleFilter* object, bool owned);
 

@@ -3,6 +3,7 @@
 
 #include <corebrixdb/Schedules.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
@@ -12,7 +13,6 @@ class ScheduleHeightsOnSheetProxy
                                         "Quandrel::Zarpo::Proxy::DB::ScheduleHeightsOnSheetProxy"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ScheduleHeightsOnSheetProxy";
-  using BaseType = clr::Object;
 
   ScheduleHeightsOnSheetProxy(ScheduleHeightsOnSheet* object, bool owned);
 };

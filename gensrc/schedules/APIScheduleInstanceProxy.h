@@ -4,19 +4,22 @@
 #include <clr/Object.h>
 #include <corebrixdb/Schedules.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class ScheduleSheetInstanceProxy : public corebrix::DerivedProxy<ScheduleSheetInstanceProxy, ElementProxy> {
+class ScheduleSheetInstanceProxy
+    : public corebrix::DerivedProxy<ScheduleSheetInstanceProxy, ElementProxy, ScheduleInstance> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ScheduleSheetInstanceProxy";
-  using BaseType = ElementProxy;
 
-  ScheduleSheetInstanceProxy(ScheduleInstance* object, bool owned) : DerivedProxy(object, owned) {}
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> ScheduleSheetInstanceProxy_ScheduleInstance_Creator(void* native, bool owned);
+inline constexpr auto& ScheduleSheetInstanceProxy_ScheduleInstance_Creator =
+    create<ScheduleSheetInstanceProxy, ScheduleInstance>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

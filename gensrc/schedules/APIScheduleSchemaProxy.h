@@ -3,6 +3,7 @@
 
 #include <corebrixdb/Schedules.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
@@ -12,7 +13,6 @@ class ScheduleDefinitionProxy
                                         "Quandrel::Zarpo::Proxy::DB::ScheduleDefinitionProxy"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ScheduleDefinitionProxy";
-  using BaseType = clr::Object;
 
   ScheduleDefinitionProxy(ScheduleSchema* object, bool owned);
 };

@@ -3,6 +3,7 @@
 
 #include <corebrixdb/Schedules.h>
 
+#include "runtime/Identity.h"
 #include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
@@ -13,7 +14,6 @@ class ScheduleSortGroupFieldProxy
                                        "ScheduleSortGroupField"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ScheduleSortGroupFieldProxy";
-  using BaseType = clr::Object;
 
   ScheduleSortGroupFieldProxy(ScheduleSortGroupField* object, bool owned);
 

@@ -3,6 +3,7 @@
 
 #include <corebrixdb/Schedules.h>
 
+#include "runtime/Identity.h"
 #include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
@@ -14,7 +15,6 @@ class ViewScheduleExportOptionsProxy
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::ViewScheduleExportOptionsProxy";
-  using BaseType = clr::Object;
 
   ViewScheduleExportOptionsProxy(ViewScheduleExportOptions* object, bool owned);
 

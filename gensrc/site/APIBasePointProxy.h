@@ -4,19 +4,20 @@
 #include <clr/Object.h>
 #include <corebrixdb/Site.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class BasePointProxy : public corebrix::DerivedProxy<BasePointProxy, DB::ElementProxy> {
+class BasePointProxy : public corebrix::DerivedProxy<BasePointProxy, DB::ElementProxy, BasePoint> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::BasePointProxy";
-  using BaseType = DB::ElementProxy;
 
-  BasePointProxy(BasePoint* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> BasePointProxy_BasePoint_Creator(void* native, bool owned);
+inline constexpr auto& BasePointProxy_BasePoint_Creator = create<BasePointProxy, BasePoint>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -4,19 +4,22 @@
 #include <clr/Object.h>
 #include <corebrixdb/Site.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class InternalOriginProxy : public corebrix::DerivedProxy<InternalOriginProxy, DB::ElementProxy> {
+class InternalOriginProxy
+    : public corebrix::DerivedProxy<InternalOriginProxy, DB::ElementProxy, CoordinateSystemDisplayElem> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::InternalOriginProxy";
-  using BaseType = DB::ElementProxy;
 
-  InternalOriginProxy(CoordinateSystemDisplayElem* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> InternalOriginProxy_CoordinateSystemDisplayElem_Creator(void* native, bool owned);
+inline constexpr auto& InternalOriginProxy_CoordinateSystemDisplayElem_Creator =
+    create<InternalOriginProxy, CoordinateSystemDisplayElem>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

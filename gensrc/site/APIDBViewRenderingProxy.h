@@ -3,20 +3,21 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Site.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/views/APIDBViewAnonDraftingProxy.h"
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class ImageViewProxy : public corebrix::DerivedProxy<ImageViewProxy, ViewDraftingProxy> {
+class ImageViewProxy : public corebrix::DerivedProxy<ImageViewProxy, ViewDraftingProxy, DBViewRendering> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ImageViewProxy";
-  using BaseType = ViewDraftingProxy;
 
-  ImageViewProxy(DBViewRendering* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> ImageViewProxy_DBViewRendering_Creator(void* native, bool owned);
+inline constexpr auto& ImageViewProxy_DBViewRendering_Creator = create<ImageViewProxy, DBViewRendering>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

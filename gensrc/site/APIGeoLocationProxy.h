@@ -3,20 +3,21 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Site.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/site/APIInstanceProxy.h"
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class ProjectLocationProxy : public corebrix::DerivedProxy<ProjectLocationProxy, InstanceProxy> {
+class ProjectLocationProxy : public corebrix::DerivedProxy<ProjectLocationProxy, InstanceProxy, GeoLocation> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ProjectLocationProxy";
-  using BaseType = InstanceProxy;
 
-  ProjectLocationProxy(GeoLocation* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> ProjectLocationProxy_GeoLocation_Creator(void* native, bool owned);
+inline constexpr auto& ProjectLocationProxy_GeoLocation_Creator = create<ProjectLocationProxy, GeoLocation>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

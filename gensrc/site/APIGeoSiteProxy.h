@@ -4,18 +4,19 @@
 #include <clr/Object.h>
 #include <corebrixdb/Site.h>
 #include <dbapi/ElementTypeProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class SiteLocationProxy : public corebrix::DerivedProxy<SiteLocationProxy, DB::ElementTypeProxy> {
+class SiteLocationProxy : public corebrix::DerivedProxy<SiteLocationProxy, DB::ElementTypeProxy, GeoSite> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::SiteLocationProxy";
-  using BaseType = DB::ElementTypeProxy;
 
-  SiteLocationProxy(GeoSite* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 
   // Null for an object of another class.
   GeoSite* getNativeObjectAsGeoSite() const {
@@ -23,6 +24,6 @@ class SiteLocationProxy : public corebrix::DerivedProxy<SiteLocationProxy, DB::E
   }
 };
 
-clr::Ref<clr::Object> SiteLocationProxy_GeoSite_Creator(void* native, bool owned);
+inline constexpr auto& SiteLocationProxy_GeoSite_Creator = create<SiteLocationProxy, GeoSite>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -4,19 +4,21 @@
 #include <clr/Object.h>
 #include <corebrixdb/Site.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class ImageInstanceProxy : public corebrix::DerivedProxy<ImageInstanceProxy, DB::ElementProxy> {
+class ImageInstanceProxy
+    : public corebrix::DerivedProxy<ImageInstanceProxy, DB::ElementProxy, ImageInstance> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ImageInstanceProxy";
-  using BaseType = DB::ElementProxy;
 
-  ImageInstanceProxy(ImageInstance* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> ImageInstanceProxy_ImageInstance_Creator(void* native, bool owned);
+inline constexpr auto& ImageInstanceProxy_ImageInstance_Creator = create<ImageInstanceProxy, ImageInstance>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -4,19 +4,20 @@
 #include <clr/Object.h>
 #include <corebrixdb/Site.h>
 #include <dbapi/ElementTypeProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class ImageTypeProxy : public corebrix::DerivedProxy<ImageTypeProxy, DB::ElementTypeProxy> {
+class ImageTypeProxy : public corebrix::DerivedProxy<ImageTypeProxy, DB::ElementTypeProxy, ImageSymbol> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ImageTypeProxy";
-  using BaseType = DB::ElementTypeProxy;
 
-  ImageTypeProxy(ImageSymbol* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> ImageTypeProxy_ImageSymbol_Creator(void* native, bool owned);
+inline constexpr auto& ImageTypeProxy_ImageSymbol_Creator = create<ImageTypeProxy, ImageSymbol>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -4,6 +4,7 @@
 #include <clr/Object.h>
 #include <corebrixdb/Site.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
@@ -13,7 +14,6 @@ class ImageTypeOptionsProxy
                                         "Quandrel::Zarpo::Proxy::DB::ImageTypeOptionsProxy"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ImageTypeOptionsProxy";
-  using BaseType = clr::Object;
 
   ImageTypeOptionsProxy(ImageTypeOptions* object, bool owned);
 

@@ -3,20 +3,23 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Site.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/site/APIInstanceProxy.h"
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class ImportInstanceProxy : public corebrix::DerivedProxy<ImportInstanceProxy, InstanceProxy> {
+class ImportInstanceProxy
+    : public corebrix::DerivedProxy<ImportInstanceProxy, InstanceProxy, ImportInstance> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ImportInstanceProxy";
-  using BaseType = InstanceProxy;
 
-  ImportInstanceProxy(ImportInstance* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> ImportInstanceProxy_ImportInstance_Creator(void* native, bool owned);
+inline constexpr auto& ImportInstanceProxy_ImportInstance_Creator =
+    create<ImportInstanceProxy, ImportInstance>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -5,19 +5,20 @@
 #include <clr/Object.h>
 #include <corebrixdb/Site.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class InstanceProxy : public corebrix::DerivedProxy<InstanceProxy, DB::ElementProxy> {
+class InstanceProxy : public corebrix::DerivedProxy<InstanceProxy, DB::ElementProxy, Instance> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::InstanceProxy";
-  using BaseType = DB::ElementProxy;
 
-  InstanceProxy(Instance* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> InstanceProxy_Instance_Creator(void* native, bool owned);
+inline constexpr auto& InstanceProxy_Instance_Creator = create<InstanceProxy, Instance>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -3,20 +3,23 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Site.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/site/APIInstanceProxy.h"
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class PointCloudInstanceProxy : public corebrix::DerivedProxy<PointCloudInstanceProxy, InstanceProxy> {
+class PointCloudInstanceProxy
+    : public corebrix::DerivedProxy<PointCloudInstanceProxy, InstanceProxy, PointCloudInstance> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::PointCloudInstanceProxy";
-  using BaseType = InstanceProxy;
 
-  PointCloudInstanceProxy(PointCloudInstance* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> PointCloudInstanceProxy_PointCloudInstance_Creator(void* native, bool owned);
+inline constexpr auto& PointCloudInstanceProxy_PointCloudInstance_Creator =
+    create<PointCloudInstanceProxy, PointCloudInstance>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -4,19 +4,22 @@
 #include <clr/Object.h>
 #include <corebrixdb/Site.h>
 #include <dbapi/ElementTypeProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class PointCloudTypeProxy : public corebrix::DerivedProxy<PointCloudTypeProxy, DB::ElementTypeProxy> {
+class PointCloudTypeProxy
+    : public corebrix::DerivedProxy<PointCloudTypeProxy, DB::ElementTypeProxy, PointCloudType> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::PointCloudTypeProxy";
-  using BaseType = DB::ElementTypeProxy;
 
-  PointCloudTypeProxy(PointCloudType* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> PointCloudTypeProxy_PointCloudType_Creator(void* native, bool owned);
+inline constexpr auto& PointCloudTypeProxy_PointCloudType_Creator =
+    create<PointCloudTypeProxy, PointCloudType>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -4,6 +4,7 @@
 #include <clr/Object.h>
 #include <corebrixdb/Site.h>
 
+#include "runtime/Identity.h"
 #include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
@@ -14,7 +15,6 @@ class ProjectPositionProxy
                                        "ProjectPosition"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ProjectPositionProxy";
-  using BaseType = clr::Object;
 
   ProjectPositionProxy(ProjectPosition* object, bool owned);
 

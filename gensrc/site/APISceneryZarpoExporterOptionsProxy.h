@@ -3,7 +3,9 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Site.h>
+#include <foundation/APIObjectCreator.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
@@ -14,14 +16,13 @@ class SceneryZarpoExporterOptionsProxy
  public:
   static constexpr corebrix::FixedString kClass =
       "Quandrel::Zarpo::Proxy::DB::SceneryZarpoExporterOptionsProxy";
-  using BaseType = clr::Object;
 
   SceneryZarpoExporterOptionsProxy(SceneryZarpoExporterOptions* object, bool owned);
 
   SceneryZarpoExporterOptions* getNativeObjectAsSceneryZarpoExporterOptions() { return getValidObject(); }
 };
 
-clr::Ref<clr::Object> SceneryZarpoExporterOptionsProxy_SceneryZarpoExporterOptions_Creator(void* native,
-                                                                                           bool owned);
+inline constexpr auto& SceneryZarpoExporterOptionsProxy_SceneryZarpoExporterOptions_Creator =
+    create<SceneryZarpoExporterOptionsProxy, SceneryZarpoExporterOptions>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

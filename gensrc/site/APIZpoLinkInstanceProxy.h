@@ -3,20 +3,23 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Site.h>
+#include <foundation/APIObjectCreator.h>
 
 #include "gensrc/site/APIInstanceProxy.h"
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class ZarpoLinkInstanceProxy : public corebrix::DerivedProxy<ZarpoLinkInstanceProxy, InstanceProxy> {
+class ZarpoLinkInstanceProxy
+    : public corebrix::DerivedProxy<ZarpoLinkInstanceProxy, InstanceProxy, ZpoLinkInstance> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ZarpoLinkInstanceProxy";
-  using BaseType = InstanceProxy;
 
-  ZarpoLinkInstanceProxy(ZpoLinkInstance* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> ZarpoLinkInstanceProxy_ZpoLinkInstance_Creator(void* native, bool owned);
+inline constexpr auto& ZarpoLinkInstanceProxy_ZpoLinkInstance_Creator =
+    create<ZarpoLinkInstanceProxy, ZpoLinkInstance>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -4,20 +4,22 @@
 #include <clr/Object.h>
 #include <corebrixdb/Views.h>
 #include <dbapi/ElementTypeProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
 class BrowserOrganizationProxy
-    : public corebrix::DerivedProxy<BrowserOrganizationProxy, DB::ElementTypeProxy> {
+    : public corebrix::DerivedProxy<BrowserOrganizationProxy, DB::ElementTypeProxy, BrowserOrganization> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::BrowserOrganizationProxy";
-  using BaseType = DB::ElementTypeProxy;
 
-  BrowserOrganizationProxy(BrowserOrganization* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> BrowserOrganizationProxy_BrowserOrganization_Creator(void* native, bool owned);
+inline constexpr auto& BrowserOrganizationProxy_BrowserOrganization_Creator =
+    create<BrowserOrganizationProxy, BrowserOrganization>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -4,19 +4,20 @@
 #include <clr/Object.h>
 #include <corebrixdb/Views.h>
 #include <dbapi/ViewProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class View3DProxy : public corebrix::DerivedProxy<View3DProxy, DB::ViewProxy> {
+class View3DProxy : public corebrix::DerivedProxy<View3DProxy, DB::ViewProxy, DBView3d> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::View3DProxy";
-  using BaseType = DB::ViewProxy;
 
-  View3DProxy(DBView3d* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> View3DProxy_DBView3d_Creator(void* native, bool owned);
+inline constexpr auto& View3DProxy_DBView3d_Creator = create<View3DProxy, DBView3d>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

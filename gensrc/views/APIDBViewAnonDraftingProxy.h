@@ -4,19 +4,22 @@
 #include <clr/Object.h>
 #include <corebrixdb/Views.h>
 #include <dbapi/ViewProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class ViewDraftingProxy : public corebrix::DerivedProxy<ViewDraftingProxy, DB::ViewProxy> {
+class ViewDraftingProxy
+    : public corebrix::DerivedProxy<ViewDraftingProxy, DB::ViewProxy, DBViewAnonDrafting> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ViewDraftingProxy";
-  using BaseType = DB::ViewProxy;
 
-  ViewDraftingProxy(DBViewAnonDrafting* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> ViewDraftingProxy_DBViewAnonDrafting_Creator(void* native, bool owned);
+inline constexpr auto& ViewDraftingProxy_DBViewAnonDrafting_Creator =
+    create<ViewDraftingProxy, DBViewAnonDrafting>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

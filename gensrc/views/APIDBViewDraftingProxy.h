@@ -4,19 +4,20 @@
 #include <clr/Object.h>
 #include <corebrixdb/Views.h>
 #include <dbapi/ViewProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class ViewSheetProxy : public corebrix::DerivedProxy<ViewSheetProxy, DB::ViewProxy> {
+class ViewSheetProxy : public corebrix::DerivedProxy<ViewSheetProxy, DB::ViewProxy, DBViewDrafting> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ViewSheetProxy";
-  using BaseType = DB::ViewProxy;
 
-  ViewSheetProxy(DBViewDrafting* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> ViewSheetProxy_DBViewDrafting_Creator(void* native, bool owned);
+inline constexpr auto& ViewSheetProxy_DBViewDrafting_Creator = create<ViewSheetProxy, DBViewDrafting>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

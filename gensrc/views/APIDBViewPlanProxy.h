@@ -4,19 +4,20 @@
 #include <clr/Object.h>
 #include <corebrixdb/Views.h>
 #include <dbapi/ViewProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class ViewPlanProxy : public corebrix::DerivedProxy<ViewPlanProxy, DB::ViewProxy> {
+class ViewPlanProxy : public corebrix::DerivedProxy<ViewPlanProxy, DB::ViewProxy, DBViewPlan> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ViewPlanProxy";
-  using BaseType = DB::ViewProxy;
 
-  ViewPlanProxy(DBViewPlan* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> ViewPlanProxy_DBViewPlan_Creator(void* native, bool owned);
+inline constexpr auto& ViewPlanProxy_DBViewPlan_Creator = create<ViewPlanProxy, DBViewPlan>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -4,19 +4,20 @@
 #include <clr/Object.h>
 #include <corebrixdb/Views.h>
 #include <dbapi/ViewProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class ViewSectionProxy : public corebrix::DerivedProxy<ViewSectionProxy, DB::ViewProxy> {
+class ViewSectionProxy : public corebrix::DerivedProxy<ViewSectionProxy, DB::ViewProxy, DBViewSection> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ViewSectionProxy";
-  using BaseType = DB::ViewProxy;
 
-  ViewSectionProxy(DBViewSection* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> ViewSectionProxy_DBViewSection_Creator(void* native, bool owned);
+inline constexpr auto& ViewSectionProxy_DBViewSection_Creator = create<ViewSectionProxy, DBViewSection>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -4,6 +4,7 @@
 #include <clr/Object.h>
 #include <corebrixdb/Views.h>
 
+#include "runtime/Identity.h"
 #include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
@@ -13,7 +14,6 @@ class PlanViewRangeProxy
                                        "Quandrel::Zarpo::Proxy::DB::PlanViewRangeProxy", "PlanViewRange"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::PlanViewRangeProxy";
-  using BaseType = clr::Object;
 
   PlanViewRangeProxy(PlanViewRange* object, bool owned);
 

@@ -5,6 +5,7 @@
 #include <clr/Object.h>
 #include <corebrixdb/Views.h>
 
+#include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
@@ -14,7 +15,6 @@ class ProjectBrowserTabInfoProxy
                                         "Quandrel::Zarpo::Proxy::DB::ProjectBrowserTabInfoProxy"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ProjectBrowserTabInfoProxy";
-  using BaseType = clr::Object;
 
   ProjectBrowserTabInfoProxy(ProjectBrowserTabInfo* object, bool owned);
 

@@ -4,19 +4,22 @@
 #include <clr/Object.h>
 #include <corebrixdb/Views.h>
 #include <dbapi/ElementProxy.h>
+#include <foundation/APIObjectCreator.h>
 
-#include "runtime/OwnedValueProxy.h"
+#include "runtime/DerivedProxy.h"
+#include "runtime/Identity.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class SheetCollectionProxy : public corebrix::DerivedProxy<SheetCollectionProxy, DB::ElementProxy> {
+class SheetCollectionProxy
+    : public corebrix::DerivedProxy<SheetCollectionProxy, DB::ElementProxy, SheetCollection> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::SheetCollectionProxy";
-  using BaseType = DB::ElementProxy;
 
-  SheetCollectionProxy(SheetCollection* object, bool owned);
+  using DerivedProxy::DerivedProxy;
 };
 
-clr::Ref<clr::Object> SheetCollectionProxy_SheetCollection_Creator(void* native, bool owned);
+inline constexpr auto& SheetCollectionProxy_SheetCollection_Creator =
+    create<SheetCollectionProxy, SheetCollection>;
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

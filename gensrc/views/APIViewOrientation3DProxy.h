@@ -4,6 +4,7 @@
 #include <clr/Object.h>
 #include <corebrixdb/Views.h>
 
+#include "runtime/Identity.h"
 #include "runtime/OwnedValueProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
@@ -14,7 +15,6 @@ class ViewOrientation3DProxy
                                        "ViewOrientation3D"> {
  public:
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::ViewOrientation3DProxy";
-  using BaseType = clr::Object;
 
   ViewOrientation3DProxy(ViewOrientation3D* object, bool owned);
 

@@ -19,6 +19,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "conversion/ThrowSites.h"
 
 namespace {
 
@@ -231,7 +232,11 @@ TEST(CollectionNullRule, EachFormRejectsAtItsOwnSiteAndOtherwiseStaysEmpty) {
     }));
     for (const Rejection& r : rs) {
       EXPECT_EQ(r.function, "InternalAPITypeConverter::ManagedToNative");
-      EXPECT_EQ(r.file, "runtime/CollectionConversion.h");
+      // Named after the foundation's unit of the class, at each form's own throw.
+      EXPECT_EQ(r.file, "runtime/InternalAPITypeConverter.h");
+      EXPECT_NE(throwsites::sourceLine(r.file, r.line).find("throw corebrix::nullRejected("),
+                std::string::npos)
+          << r.file << ":" << r.line;
       EXPECT_EQ(r.argName, "elementIds");
       EXPECT_EQ(r.message, d->materialize()->ToString()->ToUtf8());
       lines.insert(r.line);

@@ -17,6 +17,7 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include "conversion/ThrowSites.h"
 
 namespace {
 
@@ -114,7 +115,9 @@ TEST_P(NullRule, ReferenceAndValueTargets) {
     EXPECT_EQ(r.message, d.materialize()->ToString()->ToUtf8());
     EXPECT_EQ(r.function, "TestWidgetConverter::ManagedToNative");
     EXPECT_EQ(r.file, "tests/conversion/TestLeaves.h");
-    EXPECT_EQ(r.line, static_cast<int32_t>(TestWidgetConverter::kSite.line()));
+    // The line of the leaf's own throw, not of a constant declared for it.
+    EXPECT_NE(throwsites::sourceLine(r.file, r.line).find("throw corebrix::nullRejected("), std::string::npos)
+        << r.file << ":" << r.line;
     const Rejection v = rejection(convertValue);
     EXPECT_EQ(v.argName, "otherConnector");
     EXPECT_EQ(v.function, "APIElementIdProxyTypeConverter::ManagedToNative");

@@ -78,7 +78,9 @@ struct TestWidgetConverter
   using corebrix::BorrowedDirect<convtest::Widget, convtest::WidgetProxy>::NativeToManaged;
   using corebrix::OwnedDirect<convtest::Widget, convtest::WidgetProxy>::NativeToManaged;
   static constexpr std::string_view kName = "TestWidgetConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
 };
 template <>
 struct corebrix::LeafConverter<convtest::Widget> {
@@ -87,10 +89,12 @@ struct corebrix::LeafConverter<convtest::Widget> {
 
 struct TestHookConverter {
   static constexpr std::string_view kName = "TestHookConverter";
-  static constexpr corebrix::ConverterSite kSite{__FILE__, __LINE__};
+  [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& d) {
+    throw corebrix::nullRejected(d, kName, __FILE__, __LINE__);
+  }
   static void ManagedToNative(const clr::Ref<convtest::IHookBase>& m, convtest::Hook** out,
                               const corebrix::ArgDescriptor* d) {
-    if (!corebrix::referenceRule(corebrix::isNullManaged(m), out, d, kName, kSite)) return;
+    if (!corebrix::referenceRule<TestHookConverter>(corebrix::isNullManaged(m), out, d)) return;
     *out = m->bridge();
   }
   static void NativeToManaged(convtest::Hook* p, clr::Ref<convtest::IHookBase>& out) {

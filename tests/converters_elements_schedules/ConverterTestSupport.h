@@ -17,6 +17,7 @@
 #include <zarpodb/ZarpoApplication.h>
 
 #include "runtime/CallFrame.h"
+#include "conversion/ThrowSites.h"
 
 namespace converters_es {
 
@@ -46,7 +47,7 @@ void expectRejectedNull(const Quandrel::Zarpo::Proxy::ArgumentNullExceptionProxy
   ASSERT_TRUE(e.get_FunctionId());
   EXPECT_EQ(utf8(e.get_FunctionId()->get_Function()), std::string(Conv::kName) + "::ManagedToNative");
   EXPECT_EQ(utf8(e.get_FunctionId()->get_File()), headerOf(Conv::kName));
-  EXPECT_EQ(e.get_FunctionId()->get_Line(), static_cast<int32_t>(Conv::kSite.line()));
+  EXPECT_EQ(e.get_FunctionId()->get_Line(), throwsites::nullThrowLine(headerOf(Conv::kName)));
 }
 
 alignas(std::max_align_t) inline unsigned char g_untouched[1];

@@ -46,6 +46,7 @@
 #include "inc/APISketchPlaneProxyTypeConverter.h"
 #include "inc/APIToleranceParamProxyTypeConverter.h"
 #include "inc/APIViewScheduleExportOptionsProxyTypeConverter.h"
+#include "conversion/ThrowSites.h"
 
 namespace {
 
@@ -162,7 +163,8 @@ LiveProxy owningProxy() {
 
 template <class Conv, class M, class N>
 RefRow refRow(LiveProxy (*make)()) {
-  return {std::string(Conv::kName), Conv::kSite.file_name(), Conv::kSite.line(), make,
+  return {std::string(Conv::kName), headerOf(Conv::kName),
+          static_cast<uint32_t>(throwsites::nullThrowLine(headerOf(Conv::kName))), make,
           &convertToNative<Conv, M, N>};
 }
 

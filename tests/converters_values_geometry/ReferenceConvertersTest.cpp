@@ -45,6 +45,7 @@
 #include <foundation/InternalAPITypeMap.h>
 
 #include <type_traits>
+#include "conversion/ThrowSites.h"
 
 namespace {
 
@@ -90,7 +91,8 @@ void expectAccessorFails(const clr::Ref<M>& proxy) {
 
 template <class Conv, class M, class N>
 RefCase refCase(std::string suffix, std::function<void()> lendsThenFails) {
-  return {std::string(Conv::kName) + suffix, static_cast<int>(Conv::kSite.line()),
+  const std::string header = "inc/" + std::string(Conv::kName) + ".h";
+  return {std::string(Conv::kName) + suffix, throwsites::nullThrowLine(header),
           [](const ArgDescriptor* d) -> const void* {
             N* out = sentinel<N>();
             InternalAPITypeConverter::ManagedToNative(clr::Ref<M>(), &out, d);

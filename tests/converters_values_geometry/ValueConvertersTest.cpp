@@ -21,6 +21,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include "conversion/ThrowSites.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ enum class Outcome { Rejected, Untouched, Internal };
 struct NullCase {
   const char* converter;
   const char* folder;
-  int line;  // kSite
+  int line;  // the throw site of a rejected null
   // Converts a null into a variable holding a non-default value; true when it still holds it.
   std::function<bool(const ArgDescriptor*)> convertNull;
 };
@@ -49,7 +50,8 @@ std::ostream& operator<<(std::ostream& os, const NullCase& c) {
 
 template <class Conv, class M, class N>
 NullCase nullCase(const char* folder, N keep) {
-  return {Conv::kName.data(), folder, static_cast<int>(Conv::kSite.line()), [keep](const ArgDescriptor* d) {
+  const std::string header = std::string(folder) + "/" + std::string(Conv::kName) + ".h";
+  return {Conv::kName.data(), folder, throwsites::nullThrowLine(header), [keep](const ArgDescriptor* d) {
             N out = keep;
             InternalAPITypeConverter::ManagedToNative(clr::Ref<M>(), &out, d);
             return out == keep;

@@ -196,18 +196,18 @@ template <class N>
 struct DeclaredInterface<N, std::void_t<decltype(corebrix::LeafConverter<N>::isInterface)>>
     : std::bool_constant<corebrix::LeafConverter<N>::isInterface> {};
 
-// The throw site must lie in the converter's own header, which its failures name.
+// The header is the one included above under the converter's name; that its failures name it,
+// at the line of their throw, the converter suites check when they run.
 template <class N, class C, bool ToNative, bool ToManaged, bool Interface>
-constexpr bool checkConverter(std::string_view name, std::string_view header) {
-  return std::is_same_v<corebrix::leaf_t<N>, C> && C::kName == name &&
-         std::string_view(C::kSite.file_name()) == header && convertsToNative<C> == ToNative &&
+constexpr bool checkConverter(std::string_view name) {
+  return std::is_same_v<corebrix::leaf_t<N>, C> && C::kName == name && convertsToNative<C> == ToNative &&
          convertsToManaged<C> == ToManaged && DeclaredInterface<N>::value == Interface;
 }
 
 // Native class, folder of the header, managed to native, native to managed, interface converter.
 #define CONVERTER(N, FOLDER, TO_NATIVE, TO_MANAGED, INTERFACE)                                     \
   static_assert(checkConverter<::N, API##N##ProxyTypeConverter, TO_NATIVE, TO_MANAGED, INTERFACE>( \
-                    "API" #N "ProxyTypeConverter", FOLDER "/API" #N "ProxyTypeConverter.h"),       \
+                    "API" #N "ProxyTypeConverter"),                                                \
                 "API" #N "ProxyTypeConverter: wrong name, header, leaf, or directions");
 
 CONVERTER(AColor, "Source", true, true, false)

@@ -95,6 +95,7 @@
 #include "inc/APIViewOrientation3DProxyTypeConverter.h"
 #include "inc/APIZpoLinkInstanceProxyTypeConverter.h"
 #include "converters_views_lighting/ConverterSupport.h"
+#include "conversion/ThrowSites.h"
 
 namespace {
 
@@ -266,7 +267,8 @@ LiveProxy ownedWeakProxy() {
 
 template <class Conv, class M, class N>
 RefRow refRow(LiveProxy (*make)()) {
-  return {std::string(Conv::kName), Conv::kSite.file_name(), Conv::kSite.line(), make,
+  return {std::string(Conv::kName), headerOf(Conv::kName),
+          static_cast<uint32_t>(throwsites::nullThrowLine(headerOf(Conv::kName))), make,
           &convertToNative<Conv, M, N>};
 }
 

@@ -1,6 +1,8 @@
 #include "FrameModel.h"
 
+#include "Source/APIAStringProxyTypeConverter.h"
 #include "TestConverter.h"
+#include "runtime/Member.h"
 #include "runtime/NativeInlines.h"
 
 #include <foundation/ExceptionProxy.h>
@@ -93,18 +95,16 @@ using frametest::TestDocument;
 using frametest::TestLabel;
 using frametest::TestLevel;
 using frametest::TestViewRange;
+using namespace corebrix::member;
 
 namespace {
 
 TestLevel* TestLevel_constructor(const clr::Ref<DocumentProxy>& document, double elevation) {
-  auto frame = corebrix::enterConstruction<"TestLevel_constructor">();
+  auto frame = enterConstruction<"TestLevel_constructor">();
   sites.constructorRun = __LINE__ + 1;
   return frame.run([&] {
-    TestDocument* nativeDocument = nullptr;
-    APITestProxyTypeConverter::ManagedToNative(document, &nativeDocument, frame.arg("document"));
-    TestLevel* level = new TestLevel(nativeDocument, elevation);
-    frame.keepAlive(document);
-    return level;
+    TestDocument* const nativeDocument = in<TestDocument*>(frame, document, "document");
+    return new TestLevel(nativeDocument, elevation);
   });
 }
 
@@ -129,66 +129,49 @@ TestLevel* LevelProxy::getNativeObjectAsLevel() const noexcept {
 double LevelProxy::get_Elevation(const clr::Ref<LevelProxy>& self) {
   sites.elevationGetEnter = __LINE__ + 2;
   sites.elevationGetRun = __LINE__ + 2;
-  auto frame = corebrix::enter<kLevelProxy, "Elevation::get">(self);
-  return frame.run([&](LevelProxy& proxy) {
-    const double elevation = proxy.getNativeObjectAsLevel()->getElevation();
-    frame.keepAlive(self);
-    return elevation;
-  });
+  auto frame = enter<kLevelProxy, "Elevation::get">(self);
+  return frame.run([&](LevelProxy& proxy) { return proxy.getNativeObjectAsLevel()->getElevation(); });
 }
 
 void LevelProxy::set_Elevation(const clr::Ref<LevelProxy>& self, double elevation) {
   sites.elevationSetEnter = __LINE__ + 1;
-  auto frame = corebrix::enter<kLevelProxy, "Elevation::set">(self);
-  frame.run([&](LevelProxy& proxy) {
-    (void)frame.valueArg("elevation");
-    proxy.getNativeObjectAsLevel()->setElevation(elevation);
-    frame.keepAlive(self);
-  });
+  auto frame = enter<kLevelProxy, "Elevation::set">(self);
+  frame.run([&](LevelProxy& proxy) { proxy.getNativeObjectAsLevel()->setElevation(elevation); });
 }
 
 void LevelProxy::SetLabel(const clr::Ref<LevelProxy>& self, const clr::Ref<clr::String>& label) {
-  auto frame = corebrix::enter<kLevelProxy, "SetLabel">(self);
+  auto frame = enter<kLevelProxy, "SetLabel">(self);
   frame.run([&](LevelProxy& proxy) {
-    TestLabel nativeLabel;
-    APITestProxyTypeConverter::ManagedToNative(label, &nativeLabel, frame.arg("label"));
+    const TestLabel nativeLabel(in<AString>(frame, label, "label"));
     proxy.getNativeObjectAsLevel()->setLabel(nativeLabel);
-    frame.keepAlive(self);
   });
 }
 
 void LevelProxy::Regenerate(const clr::Ref<LevelProxy>& self) {
-  auto frame = corebrix::enter<kLevelProxy, "Regenerate">(self);
+  auto frame = enter<kLevelProxy, "Regenerate">(self);
   frame.run([&](LevelProxy& proxy) {
-    TestLabel holder;
+    const TestLabel holder;
     proxy.getNativeObjectAsLevel()->regenerate();
-    frame.keepAlive(self);
   });
 }
 
 clr::Ref<LevelProxy> LevelProxy::Create(const clr::Ref<DocumentProxy>& document, double elevation) {
-  auto frame = corebrix::enterStatic<kLevelProxy, "Create">();
+  auto frame = enterStatic<kLevelProxy, "Create">();
   sites.createRun = __LINE__ + 2;
-  sites.createDocumentArg = __LINE__ + 3;
+  sites.createDocumentArg = __LINE__ + 2;
   return frame.run([&] {
-    TestDocument* nativeDocument = nullptr;
-    APITestProxyTypeConverter::ManagedToNative(document, &nativeDocument, frame.arg("document"));
-    (void)frame.valueArg("elevation");
-    TestLevel* level = nativeDocument->createLevel(elevation);
-    frame.keepAlive(document);
-    return clr::gcnew<LevelProxy>(level, false);
+    TestDocument* const nativeDocument = in<TestDocument*>(frame, document, "document");
+    return out<LevelProxy>(nativeDocument->createLevel(elevation));
   });
 }
 
 void LevelProxy::CollectElevations(const clr::Ref<DocumentProxy>& document,
                                    clr::Ref<clr::IList<double>>& elevations) {
-  auto frame = corebrix::enterStatic<kLevelProxy, "CollectElevations">();
+  auto frame = enterStatic<kLevelProxy, "CollectElevations">();
   const Err err = frame.run([&] {
-    TestDocument* nativeDocument = nullptr;
-    APITestProxyTypeConverter::ManagedToNative(document, &nativeDocument, frame.arg("document"));
+    TestDocument* const nativeDocument = in<TestDocument*>(frame, document, "document");
     std::vector<double> nativeElevations;
     const Err code = nativeDocument->collectElevations(nativeElevations);
-    frame.keepAlive(document);
     auto list = clr::gcnew<clr::List<double>>();
     for (double e : nativeElevations) list->Add(e);
     elevations = list;
@@ -210,24 +193,19 @@ TestViewRange* ViewRangeProxy::getValidObject() const {
 void ViewRangeProxy::SetBaseLevel(const clr::Ref<ViewRangeProxy>& self,
                                   const clr::Ref<LevelProxy>& baseLevel) {
   sites.setBaseLevelEnter = __LINE__ + 1;
-  auto frame = corebrix::enter<kViewRangeProxy, "SetBaseLevel">(self);
+  auto frame = enter<kViewRangeProxy, "SetBaseLevel">(self);
   frame.run([&](ViewRangeProxy& proxy) {
-    TestLevel* nativeLevel = nullptr;
     sites.setBaseLevelArg = __LINE__ + 1;
-    APITestProxyTypeConverter::ManagedToNative(baseLevel, &nativeLevel, frame.arg("baseLevel"));
+    TestLevel* const nativeLevel = in<TestLevel*>(frame, baseLevel, "baseLevel");
     proxy.getValidObject()->setBaseLevel(nativeLevel);
-    frame.keepAlive(self, baseLevel);
   });
 }
 
 void ViewRangeProxy::SetTopLevel(const clr::Ref<ViewRangeProxy>& self, const clr::Ref<LevelProxy>& topLevel) {
-  auto frame = corebrix::enter<kViewRangeProxy, "SetTopLevel">(self);
+  auto frame = enter<kViewRangeProxy, "SetTopLevel">(self);
   frame.run([&](ViewRangeProxy& proxy) {
-    TestLevel* nativeLevel = nullptr;
-    APITestProxyTypeConverter::ManagedToNative(
-        topLevel, &nativeLevel, frame.arg("topLevel", ManagedProxyToNativeOption::NullAllowed));
+    TestLevel* const nativeLevel = in<TestLevel*>(frame, topLevel, "topLevel", NullAllowed);
     proxy.getValidObject()->setTopLevel(nativeLevel);
-    frame.keepAlive(self, topLevel);
   });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A small native model and the proxies over it that the frame tests drive: a document owning
 // levels (an AObject class whose members consult the FaultInjector), an element-like level proxy
-// with an instance member, a setter, a holder-converting method, static functions (one with an
+// with an instance member, a setter, a method with a native holder, static functions (one with an
 // out-list and an error code), a public constructor behind a construction function, and a
 // standalone view-range proxy whose getValidObject() fails once it is disposed.
 
@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace frametest {
@@ -35,10 +36,11 @@ class TestDocument {
   std::vector<std::unique_ptr<TestLevel>> m_levels;
 };
 
-// A native value converted from a managed string: the holder the label tests watch.
+// A native value made from a converted managed string: the holder the label tests watch.
 class TestLabel {
  public:
   TestLabel() noexcept { ++s_live; }
+  explicit TestLabel(AString t) : text(std::move(t)) { ++s_live; }
   TestLabel(const TestLabel& other) : text(other.text) { ++s_live; }
   ~TestLabel() {
     --s_live;

@@ -16,7 +16,10 @@
 
 #include <pthread.h>
 
+#include <bit>
+#include <cstdint>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <new>
 #include <ostream>
@@ -120,7 +123,6 @@ TEST_F(FrameTest, DescriptorMaterialisesTheArgumentAndTheLineOfItsConversion) {
   const auto frame = corebrix::enterStatic<kLevelProxy, "Create">();
   const int line = __LINE__ + 1;
   const corebrix::ArgDescriptor document = frame.arg("document");
-  const corebrix::ArgDescriptor elevation = frame.valueArg("elevation");
   const corebrix::ArgDescriptor host = frame.arg("host", ManagedProxyToNativeOption::NullAllowed);
 
   const Ref<ManagedProxyToNativeParameter> parameter = document.materialize();
@@ -130,12 +132,25 @@ TEST_F(FrameTest, DescriptorMaterialisesTheArgumentAndTheLineOfItsConversion) {
                  "Quandrel::Zarpo::Proxy::DB::FrameTest::LevelProxy::Create");
   EXPECT_FALSE(document.allowsNull());
 
-  EXPECT_EQ(elevation.materialize()->get_Option(), ManagedProxyToNativeOption::NullAllowed);
-  EXPECT_EQ(elevation.materialize()->get_FunctionId()->get_Line(), line + 1);
   EXPECT_TRUE(host.allowsNull());
+  EXPECT_EQ(host.materialize()->get_Option(), ManagedProxyToNativeOption::NullAllowed);
+  EXPECT_EQ(host.materialize()->get_FunctionId()->get_Line(), line + 1);
   EXPECT_EQ(utf8(host.materialize()->get_ArgName()), "host");
   // Each materialisation is a descriptor of its own.
   EXPECT_NE(document.materialize(), parameter);
+}
+
+// A value argument reaches the native member as the caller gave it, bit for bit.
+TEST_F(FrameTest, ValueArgumentsPassUnchanged) {
+  for (const double elevation :
+       {-0.0, std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::max(), std::numeric_limits<double>::quiet_NaN()}) {
+    LevelProxy::set_Elevation(levelProxy, elevation);
+    EXPECT_EQ(std::bit_cast<uint64_t>(level->getElevation()), std::bit_cast<uint64_t>(elevation));
+    const Ref<LevelProxy> created = LevelProxy::Create(documentProxy, elevation);
+    EXPECT_EQ(std::bit_cast<uint64_t>(created->getNativeObjectAsLevel()->getElevation()),
+              std::bit_cast<uint64_t>(elevation));
+  }
 }
 
 // ---- The three handlers, through every form of member ----

@@ -1,10 +1,10 @@
 #pragma once
-// The leaf converter of the frame tests' proxies, applying the null rule with the frame's
-// argument descriptor: a null reference target gets a null pointer under NullAllowed, a null
-// value target is left as the caller made it, and every other option rejects the null.
+// The leaf converter of the frame tests' native document and level, applying the null rule with
+// the frame's argument descriptor: a null reference target gets a null pointer under NullAllowed,
+// and every other option rejects the null. Back, a level proxy borrows its level.
 
 #include "FrameModel.h"
-#include "runtime/NativeInlines.h"
+#include "runtime/Conversion.h"
 
 #include <foundation/ExceptionProxy.h>
 #include <foundation/FunctionIdProxy.h>
@@ -16,32 +16,27 @@ namespace Quandrel::Zarpo::Proxy::DB::FrameTest {
 class APITestProxyTypeConverter {
  public:
   static void ManagedToNative(const clr::Ref<DocumentProxy>& managed, frametest::TestDocument** native,
-                              const corebrix::ArgDescriptor& descriptor) {
+                              const corebrix::ArgDescriptor* descriptor) {
     if (managed) {
       *native = managed->getNativeObjectAsDocument();
       return;
     }
-    if (!descriptor.allowsNull()) rejectNull(descriptor);
+    if (descriptor && !descriptor->allowsNull()) rejectNull(*descriptor);
     *native = nullptr;
   }
 
   static void ManagedToNative(const clr::Ref<LevelProxy>& managed, frametest::TestLevel** native,
-                              const corebrix::ArgDescriptor& descriptor) {
+                              const corebrix::ArgDescriptor* descriptor) {
     if (managed) {
       *native = managed->getNativeObjectAsLevel();
       return;
     }
-    if (!descriptor.allowsNull()) rejectNull(descriptor);
+    if (descriptor && !descriptor->allowsNull()) rejectNull(*descriptor);
     *native = nullptr;
   }
 
-  static void ManagedToNative(const clr::Ref<clr::String>& managed, frametest::TestLabel* native,
-                              const corebrix::ArgDescriptor& descriptor) {
-    if (managed) {
-      native->text = corebrix::toAString(managed);
-      return;
-    }
-    if (!descriptor.allowsNull()) rejectNull(descriptor);
+  static void NativeToManaged(frametest::TestLevel* native, clr::Ref<LevelProxy>& managed) {
+    managed = native ? clr::gcnew<LevelProxy>(native, false) : nullptr;
   }
 
  private:
@@ -56,3 +51,13 @@ class APITestProxyTypeConverter {
 };
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::FrameTest
+
+// The conversion framework reaches the converter through the native types' leaves.
+template <>
+struct corebrix::LeafConverter<frametest::TestDocument> {
+  using type = Quandrel::Zarpo::Proxy::DB::FrameTest::APITestProxyTypeConverter;
+};
+template <>
+struct corebrix::LeafConverter<frametest::TestLevel> {
+  using type = Quandrel::Zarpo::Proxy::DB::FrameTest::APITestProxyTypeConverter;
+};

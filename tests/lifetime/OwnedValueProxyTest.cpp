@@ -6,10 +6,12 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <clr/Exception.h>
 #include <clr/GC.h>
+#include <clr/Type.h>
 
 #include "lifetime/LifetimeFixture.h"
 #include "lifetime/Natives.h"
@@ -278,6 +280,31 @@ TEST_F(DerivedProxyTest, ADerivedProxyWithoutAReleaseOfItsOwnReleasesTheBasesObj
   proxy->Dispose();
   EXPECT_EQ(deleted(), 1);
   EXPECT_FALSE(PlainSubProxy::get_IsValidObject(proxy));
+}
+
+// The base a derived proxy names is its template's Base, keyed on Self. A class derived from one
+// without naming its own base would inherit its parent's alias and read its grandparent as its
+// base; Type.BaseType refuses to compile for it instead.
+class ForgetfulProxy : public LeafProxy {
+ public:
+  using LeafProxy::LeafProxy;
+};
+class NamingProxy : public LeafProxy {
+ public:
+  using BaseType = LeafProxy;
+  using LeafProxy::LeafProxy;
+};
+static_assert(std::is_same_v<LeafProxy::BaseType, MidProxy> &&
+              std::is_same_v<MidProxy::BaseType, DeallocOnlyProxy>);
+static_assert(clr::detail::InheritsBaseType<ForgetfulProxy>, "a forgotten alias is caught");
+static_assert(!clr::detail::InheritsBaseType<LeafProxy> && !clr::detail::InheritsBaseType<MidProxy> &&
+              !clr::detail::InheritsBaseType<NamingProxy> &&
+              !clr::detail::InheritsBaseType<DeallocOnlyProxy>);
+
+TEST(DerivedProxyBase, TypeBaseTypeFollowsEachClassOfTheChain) {
+  EXPECT_EQ(clr::typeof<LeafProxy>()->get_BaseType(), clr::typeof<MidProxy>());
+  EXPECT_EQ(clr::typeof<MidProxy>()->get_BaseType(), clr::typeof<DeallocOnlyProxy>());
+  EXPECT_EQ(clr::typeof<NamingProxy>()->get_BaseType(), clr::typeof<LeafProxy>());
 }
 
 }  // namespace

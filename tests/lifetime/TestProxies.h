@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "runtime/DerivedProxy.h"
 #include "runtime/OwnedValueProxy.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
@@ -65,13 +66,13 @@ class WatchedLeaderProxy
 };
 
 // A chain of derived proxies over DeallocOnlyProxy, each journaling its own release.
-class MidProxy : public corebrix::DerivedProxy<MidProxy, DeallocOnlyProxy> {
+class MidProxy : public corebrix::DerivedProxy<MidProxy, DeallocOnlyProxy, DeallocOnlyNative> {
  public:
   MidProxy(DeallocOnlyNative* object, bool owned) : DerivedProxy(object, owned) {}
   void ReleaseUnmanagedResources(bool disposing) override;
 };
 
-class LeafProxy : public corebrix::DerivedProxy<LeafProxy, MidProxy> {
+class LeafProxy : public corebrix::DerivedProxy<LeafProxy, MidProxy, DeallocOnlyNative> {
  public:
   // The next release of any LeafProxy throws once.
   static inline std::atomic<bool> s_throwOnce{false};
@@ -80,7 +81,7 @@ class LeafProxy : public corebrix::DerivedProxy<LeafProxy, MidProxy> {
 };
 
 // A derived proxy with no release of its own.
-class PlainSubProxy : public corebrix::DerivedProxy<PlainSubProxy, DeallocOnlyProxy> {
+class PlainSubProxy : public corebrix::DerivedProxy<PlainSubProxy, DeallocOnlyProxy, DeallocOnlyNative> {
  public:
   PlainSubProxy(DeallocOnlyNative* object, bool owned) : DerivedProxy(object, owned) {}
 };

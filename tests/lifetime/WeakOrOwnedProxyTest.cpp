@@ -38,7 +38,7 @@ class JournalingLeaderProxy : public WatchedLeaderProxy {
   }
 };
 
-class SubWatchedProxy : public corebrix::DerivedProxy<SubWatchedProxy, WatchedProxy> {
+class SubWatchedProxy : public corebrix::DerivedProxy<SubWatchedProxy, WatchedProxy, Watched> {
  public:
   SubWatchedProxy(Watched* object, bool owned) : DerivedProxy(object, owned) {}
 };

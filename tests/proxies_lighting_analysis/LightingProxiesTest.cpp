@@ -10,6 +10,7 @@
 #include <basekit/AObject.h>
 #include <clr/GC.h>
 #include <corebrixdb/Lighting.h>
+#include <foundation/APIObjectCreator.h>
 #include <foundation/ExceptionProxy.h>
 
 #include "gensrc/lighting/APIAdvancedLossFactorProxy.h"
@@ -45,6 +46,7 @@ namespace {
 using namespace proxies_test;
 using namespace Quandrel::Zarpo::Proxy::DB::Lighting;
 using Quandrel::Zarpo::Proxy::ArgumentNullExceptionProxy;
+using Quandrel::Zarpo::Proxy::create;
 using Quandrel::Zarpo::Proxy::InvalidObjectExceptionProxy;
 // The native class ::LightGroupProxy shares the managed class's name.
 using ManagedLightGroupProxy = Quandrel::Zarpo::Proxy::DB::Lighting::LightGroupProxy;
@@ -74,12 +76,6 @@ struct LightingRow {
 
 void PrintTo(const LightingRow& r, std::ostream* os) {
   *os << r.name;
-}
-
-// The converters build the classes that have no creator directly, with the same arguments.
-template <class Proxy, class Native>
-clr::Ref<clr::Object> construct(void* native, bool owned) {
-  return clr::gcnew<Proxy>(static_cast<Native*>(native), owned);
 }
 
 template <class Proxy, class Native, class Holder, auto Access, class Other = void>
@@ -142,11 +138,12 @@ const std::string kUnit = "gensrc/lighting/";
 #define DISTRIBUTION(P, N, O)                                                                        \
   row<P, N, LightDistributionProxy, &LightDistributionProxy::getNativeObjectAsLightDistribution, O>( \
       #P, &P##_##N##_Creator, kUnit + "APILightDistributionProxy.cpp")
-#define DIRECT(P, N, UNIT) row<P, N, P, &P::getNativeObjectAs##N>(#P, &construct<P, N>, kUnit + UNIT)
+// The converters build the classes that have no creator directly, with the same arguments.
+#define DIRECT(P, N, UNIT) row<P, N, P, &P::getNativeObjectAs##N>(#P, &create<P, N>, kUnit + UNIT)
 #define DIRECT_GROUP(UNIT)                                               \
   row<ManagedLightGroupProxy, ::LightGroupProxy, ManagedLightGroupProxy, \
       &ManagedLightGroupProxy::getNativeObjectAsLightGroupProxy>(        \
-      "LightGroupProxy", &construct<ManagedLightGroupProxy, ::LightGroupProxy>, kUnit + UNIT)
+      "LightGroupProxy", &create<ManagedLightGroupProxy, ::LightGroupProxy>, kUnit + UNIT)
 
 const std::vector<LightingRow> kRows = {
     LOSS(LossFactorProxy, LossFactor, AdvancedLossFactor),

@@ -1,6 +1,7 @@
 // The schedule and add-in service proxies over their native objects: creators, constructors,
 // accessors, ownership and equality.
 
+#include <clr/Exception.h>
 #include <clr/GC.h>
 #include <clr/Guid.h>
 #include <clr/Type.h>
@@ -16,6 +17,7 @@
 #include <atomic>
 #include <functional>
 #include <string>
+#include <typeinfo>
 
 #include "gensrc/bridges/APIAnalyticalAutomationClientManagerProxy.h"
 #include "gensrc/bridges/APIExternalDataManagerChangedEventArgsProxy.h"
@@ -453,15 +455,16 @@ TEST(Creators, EventArgumentsGiveTheBaseThePointerAndTheOwnedFlag) {
 // ---------------------------------------------------------------------------------------------
 // Ids and equality.
 
-TEST(ScheduleFieldIdProxyTest, KeepsItsIdAndReportsANullReceiver) {
+// A plain accessor of a value class runs outside the frame: a null handle is the managed
+// runtime's null reference, not an argument failure with a member's identity.
+TEST(ScheduleFieldIdProxyTest, KeepsItsIdAndFailsANullHandleAsANullReference) {
   for (int32_t id : {-1, 0, 7, INT32_MAX, INT32_MIN})
     EXPECT_EQ(ScheduleFieldIdProxy::get_IntegerValue(clr::gcnew<ScheduleFieldIdProxy>(id)), id);
   try {
-    ScheduleFieldIdProxy::get_IntegerValue(nullptr);
-    ADD_FAILURE() << "expected ArgumentNullExceptionProxy";
-  } catch (const ArgumentNullExceptionProxy& e) {
-    EXPECT_EQ(utf8(e.get_FunctionId()->get_Function()),
-              "Quandrel::Zarpo::Proxy::DB::ScheduleFieldIdProxy::IntegerValue::get");
+    (void)ScheduleFieldIdProxy::get_IntegerValue(nullptr);
+    ADD_FAILURE() << "expected NullReferenceException";
+  } catch (const clr::Exception& e) {
+    EXPECT_EQ(typeid(e), typeid(clr::NullReferenceException));
   }
 }
 

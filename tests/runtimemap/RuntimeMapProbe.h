@@ -3,7 +3,7 @@
 // InternalAPIObjectRuntimeMap; an explicit specialisation of its member template is one of its
 // members, so this probe type opens the map without any change to the foundation.
 
-#include "runtime/RuntimeMap.h"
+#include "runtime/InternalAPITypeMap.h"
 
 struct RuntimeMapProbe {
   corebrix::runtime_map_detail::RuntimeMap* map = nullptr;

@@ -27,15 +27,6 @@ ElementProxy::ElementProxy(Element* object, bool /*owned*/) : ElementProxy(objec
 
 ElementProxy::ElementProxy(Element* object) : m_element(object ? object->asReferenceableClass() : nullptr) {}
 
-void ElementProxy::Dispose() {
-  Dispose(true);
-  clr::GC::SuppressFinalize(this);
-}
-
-void ElementProxy::Finalize() {
-  Dispose(false);
-}
-
 void ElementProxy::Dispose(bool disposing) {
   // Directly on the root object: nothing held here needs a release; the link goes with the proxy.
   if (!disposing) clr::Object::Finalize();

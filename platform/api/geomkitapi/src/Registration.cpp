@@ -14,11 +14,6 @@ namespace Quandrel::Zarpo::Proxy::DB {
 namespace {
 
 template <class Proxy, class Native>
-clr::Ref<clr::Object> create(void* native, bool owned) {
-  return clr::gcnew<Proxy>(static_cast<Native*>(native), owned);
-}
-
-template <class Proxy, class Native>
 InternalAPIMapsInitializer registration() {
   return InternalAPIMapsInitializer(Native::s_GetARunTimeClass(), &create<Proxy, Native>);
 }

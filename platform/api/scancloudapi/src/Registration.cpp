@@ -7,12 +7,8 @@
 namespace Quandrel::Zarpo::Proxy::DB {
 namespace {
 
-clr::Ref<clr::Object> createPointCloudFilterProxy(void* native, bool owned) {
-  return clr::gcnew<PointCloudFilterProxy>(static_cast<PointCloudFilter*>(native), owned);
-}
-
 const InternalAPIMapsInitializer s_pointCloudFilter(PointCloudFilter::s_GetARunTimeClass(),
-                                                    &createPointCloudFilterProxy);
+                                                    &create<PointCloudFilterProxy, PointCloudFilter>);
 
 }  // namespace
 }  // namespace Quandrel::Zarpo::Proxy::DB

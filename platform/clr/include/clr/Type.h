@@ -117,11 +117,19 @@ struct TypeCaps {
   Ref<Type> base;
 };
 
+// T names no base of its own: it inherited the BaseType that a template keyed on another class
+// (its BaseTypeOwner) declared, so its base would read as its grandparent.
+template <class T>
+concept InheritsBaseType =
+    requires { typename T::BaseTypeOwner; } && !std::is_same_v<typename T::BaseTypeOwner, T> &&
+    std::is_same_v<typename T::BaseType, typename T::BaseTypeOwner::BaseType>;
+
 template <class T>
 Ref<Type> baseTypeOf() {
   if constexpr (std::is_same_v<T, Object>) {
     return nullptr;
   } else if constexpr (requires { typename T::BaseType; }) {
+    static_assert(!InheritsBaseType<T>, "T declares no BaseType of its own");
     using B = typename T::BaseType;
     static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>, "BaseType names a proper base class");
     return typeof<B>();

@@ -2,13 +2,13 @@
 // How elements are pasted into another document.
 
 #include <corebrixdb/ApiSupport.h>
-#include <dbapi/StandaloneNativeProxy.h>
+#include <foundation/NativeObjectProxy.h>
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class CopyPasteOptionsProxy : public StandaloneNativeProxy<CopyPasteOptions> {
+class CopyPasteOptionsProxy : public NativeObjectProxy<CopyPasteOptions> {
  public:
-  using BaseType = StandaloneNativeProxy<CopyPasteOptions>;
+  using BaseType = NativeObjectProxy<CopyPasteOptions>;
 
   CopyPasteOptionsProxy(CopyPasteOptions* object, bool owned) noexcept : BaseType(object, owned) {}
 

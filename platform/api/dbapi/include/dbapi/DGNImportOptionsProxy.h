@@ -2,13 +2,13 @@
 // Options of an import of DGN files.
 
 #include <corebrixdb/ApiSupport.h>
-#include <dbapi/StandaloneNativeProxy.h>
+#include <foundation/NativeObjectProxy.h>
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class DGNImportOptionsProxy : public StandaloneNativeProxy<DGNImportOptions> {
+class DGNImportOptionsProxy : public NativeObjectProxy<DGNImportOptions> {
  public:
-  using BaseType = StandaloneNativeProxy<DGNImportOptions>;
+  using BaseType = NativeObjectProxy<DGNImportOptions>;
 
   DGNImportOptionsProxy(DGNImportOptions* object, bool owned) noexcept : BaseType(object, owned) {}
 

@@ -2,13 +2,13 @@
 // Options of an import of DWG files.
 
 #include <corebrixdb/ApiSupport.h>
-#include <dbapi/StandaloneNativeProxy.h>
+#include <foundation/NativeObjectProxy.h>
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class DWGImportOptionsProxy : public StandaloneNativeProxy<DWGImportOptions> {
+class DWGImportOptionsProxy : public NativeObjectProxy<DWGImportOptions> {
  public:
-  using BaseType = StandaloneNativeProxy<DWGImportOptions>;
+  using BaseType = NativeObjectProxy<DWGImportOptions>;
 
   DWGImportOptionsProxy(DWGImportOptions* object, bool owned) noexcept : BaseType(object, owned) {}
 

@@ -3,7 +3,7 @@
 // used, so the proxy borrows the document and never deletes it.
 
 #include <corebrixdb/ApiSupport.h>
-#include <dbapi/StandaloneNativeProxy.h>
+#include <foundation/NativeObjectProxy.h>
 
 #include <optional>
 
@@ -11,9 +11,9 @@ class ADocument;
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class DocumentProxy : public StandaloneNativeProxy<ADocument> {
+class DocumentProxy : public NativeObjectProxy<ADocument> {
  public:
-  using BaseType = StandaloneNativeProxy<ADocument>;
+  using BaseType = NativeObjectProxy<ADocument>;
 
   // Borrows, whatever `owned` says.
   DocumentProxy(ADocument* object, bool owned);

@@ -7,7 +7,7 @@
 
 #include <basekit/Referenceable.h>
 #include <basekit/Values.h>
-#include <clr/IDisposable.h>
+#include <foundation/DisposableObject.h>
 #include <zarpodb/Element.h>
 
 class ADocument;
@@ -17,14 +17,13 @@ namespace Quandrel::Zarpo::Proxy::DB {
 class DocumentProxy;
 class ElementIdProxy;
 
-class ElementProxy : public clr::IDisposable {
+class ElementProxy : public DisposableObject {
  public:
   // Element proxies borrow: whatever `owned` says, the document keeps the element.
   ElementProxy(Element* object, bool owned);
   explicit ElementProxy(Element* object);
 
-  void Dispose() final;
-  void Finalize() override;
+  using DisposableObject::Dispose;
 
   // The watched element; InvalidObjectExceptionProxy once it was deleted or never existed.
   // Inline: every element member reaches its object through it.
@@ -44,7 +43,7 @@ class ElementProxy : public clr::IDisposable {
 
  protected:
   // Releases nothing: the element is the document's.
-  virtual void Dispose(bool disposing);
+  void Dispose(bool disposing) override;
 
  private:
   [[noreturn, gnu::cold]] static void raiseElementGone();

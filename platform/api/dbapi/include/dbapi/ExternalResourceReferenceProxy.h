@@ -2,13 +2,13 @@
 // A resource that lives outside the document.
 
 #include <corebrixdb/ApiSupport.h>
-#include <dbapi/StandaloneNativeProxy.h>
+#include <foundation/NativeObjectProxy.h>
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class ExternalResourceReferenceProxy : public StandaloneNativeProxy<ExternalResourceReference> {
+class ExternalResourceReferenceProxy : public NativeObjectProxy<ExternalResourceReference> {
  public:
-  using BaseType = StandaloneNativeProxy<ExternalResourceReference>;
+  using BaseType = NativeObjectProxy<ExternalResourceReference>;
 
   ExternalResourceReferenceProxy(ExternalResourceReference* object, bool owned) noexcept
       : BaseType(object, owned) {}

@@ -2,13 +2,13 @@
 // Options of an import of 3DM files.
 
 #include <corebrixdb/ApiSupport.h>
-#include <dbapi/StandaloneNativeProxy.h>
+#include <foundation/NativeObjectProxy.h>
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class ImportOptions3DMProxy : public StandaloneNativeProxy<ImportOptions3DM> {
+class ImportOptions3DMProxy : public NativeObjectProxy<ImportOptions3DM> {
  public:
-  using BaseType = StandaloneNativeProxy<ImportOptions3DM>;
+  using BaseType = NativeObjectProxy<ImportOptions3DM>;
 
   ImportOptions3DMProxy(ImportOptions3DM* object, bool owned) noexcept : BaseType(object, owned) {}
 

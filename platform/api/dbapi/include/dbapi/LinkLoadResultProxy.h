@@ -2,13 +2,13 @@
 // The outcome of loading a link.
 
 #include <corebrixdb/ApiSupport.h>
-#include <dbapi/StandaloneNativeProxy.h>
+#include <foundation/NativeObjectProxy.h>
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class LinkLoadResultProxy : public StandaloneNativeProxy<LinkLoadResult> {
+class LinkLoadResultProxy : public NativeObjectProxy<LinkLoadResult> {
  public:
-  using BaseType = StandaloneNativeProxy<LinkLoadResult>;
+  using BaseType = NativeObjectProxy<LinkLoadResult>;
 
   LinkLoadResultProxy(LinkLoadResult* object, bool owned) noexcept : BaseType(object, owned) {}
   // Takes over a new object that nothing else owns.

@@ -2,13 +2,13 @@
 // Options of an import of OBJ files.
 
 #include <corebrixdb/ApiSupport.h>
-#include <dbapi/StandaloneNativeProxy.h>
+#include <foundation/NativeObjectProxy.h>
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class OBJImportOptionsProxy : public StandaloneNativeProxy<OBJImportOptions> {
+class OBJImportOptionsProxy : public NativeObjectProxy<OBJImportOptions> {
  public:
-  using BaseType = StandaloneNativeProxy<OBJImportOptions>;
+  using BaseType = NativeObjectProxy<OBJImportOptions>;
 
   OBJImportOptionsProxy(OBJImportOptions* object, bool owned) noexcept : BaseType(object, owned) {}
 

@@ -2,13 +2,13 @@
 // Options of an import of SAT files.
 
 #include <corebrixdb/ApiSupport.h>
-#include <dbapi/StandaloneNativeProxy.h>
+#include <foundation/NativeObjectProxy.h>
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class SATImportOptionsProxy : public StandaloneNativeProxy<SATImportOptions> {
+class SATImportOptionsProxy : public NativeObjectProxy<SATImportOptions> {
  public:
-  using BaseType = StandaloneNativeProxy<SATImportOptions>;
+  using BaseType = NativeObjectProxy<SATImportOptions>;
 
   SATImportOptionsProxy(SATImportOptions* object, bool owned) noexcept : BaseType(object, owned) {}
 

@@ -2,13 +2,13 @@
 // Options of an import of SKP files.
 
 #include <corebrixdb/ApiSupport.h>
-#include <dbapi/StandaloneNativeProxy.h>
+#include <foundation/NativeObjectProxy.h>
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class SKPImportOptionsProxy : public StandaloneNativeProxy<SKPImportOptions> {
+class SKPImportOptionsProxy : public NativeObjectProxy<SKPImportOptions> {
  public:
-  using BaseType = StandaloneNativeProxy<SKPImportOptions>;
+  using BaseType = NativeObjectProxy<SKPImportOptions>;
 
   SKPImportOptionsProxy(SKPImportOptions* object, bool owned) noexcept : BaseType(object, owned) {}
 

@@ -2,13 +2,13 @@
 // Options of an import of STEP files.
 
 #include <corebrixdb/ApiSupport.h>
-#include <dbapi/StandaloneNativeProxy.h>
+#include <foundation/NativeObjectProxy.h>
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class STEPImportOptionsProxy : public StandaloneNativeProxy<STEPImportOptions> {
+class STEPImportOptionsProxy : public NativeObjectProxy<STEPImportOptions> {
  public:
-  using BaseType = StandaloneNativeProxy<STEPImportOptions>;
+  using BaseType = NativeObjectProxy<STEPImportOptions>;
 
   STEPImportOptionsProxy(STEPImportOptions* object, bool owned) noexcept : BaseType(object, owned) {}
 

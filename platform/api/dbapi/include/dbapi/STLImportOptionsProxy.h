@@ -2,13 +2,13 @@
 // Options of an import of STL files.
 
 #include <corebrixdb/ApiSupport.h>
-#include <dbapi/StandaloneNativeProxy.h>
+#include <foundation/NativeObjectProxy.h>
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class STLImportOptionsProxy : public StandaloneNativeProxy<STLImportOptions> {
+class STLImportOptionsProxy : public NativeObjectProxy<STLImportOptions> {
  public:
-  using BaseType = StandaloneNativeProxy<STLImportOptions>;
+  using BaseType = NativeObjectProxy<STLImportOptions>;
 
   STLImportOptionsProxy(STLImportOptions* object, bool owned) noexcept : BaseType(object, owned) {}
 

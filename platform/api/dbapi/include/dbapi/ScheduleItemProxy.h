@@ -2,13 +2,13 @@
 // One item of a schedule.
 
 #include <corebrixdb/ApiSupport.h>
-#include <dbapi/StandaloneNativeProxy.h>
+#include <foundation/NativeObjectProxy.h>
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class ScheduleItemProxy : public StandaloneNativeProxy<ScheduleItem> {
+class ScheduleItemProxy : public NativeObjectProxy<ScheduleItem> {
  public:
-  using BaseType = StandaloneNativeProxy<ScheduleItem>;
+  using BaseType = NativeObjectProxy<ScheduleItem>;
 
   ScheduleItemProxy(ScheduleItem* object, bool owned) noexcept : BaseType(object, owned) {}
 

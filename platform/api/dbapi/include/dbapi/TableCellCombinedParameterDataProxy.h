@@ -2,13 +2,13 @@
 // One parameter of a cell that combines several.
 
 #include <corebrixdb/ApiSupport.h>
-#include <dbapi/StandaloneNativeProxy.h>
+#include <foundation/NativeObjectProxy.h>
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class TableCellCombinedParameterDataProxy : public StandaloneNativeProxy<TableCellCombinedParameterData> {
+class TableCellCombinedParameterDataProxy : public NativeObjectProxy<TableCellCombinedParameterData> {
  public:
-  using BaseType = StandaloneNativeProxy<TableCellCombinedParameterData>;
+  using BaseType = NativeObjectProxy<TableCellCombinedParameterData>;
 
   TableCellCombinedParameterDataProxy(TableCellCombinedParameterData* object, bool owned) noexcept
       : BaseType(object, owned) {}

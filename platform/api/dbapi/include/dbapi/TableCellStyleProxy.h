@@ -2,13 +2,13 @@
 // The look of a table cell.
 
 #include <corebrixdb/ApiSupport.h>
-#include <dbapi/StandaloneNativeProxy.h>
+#include <foundation/NativeObjectProxy.h>
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class TableCellStyleProxy : public StandaloneNativeProxy<TableCellStyle> {
+class TableCellStyleProxy : public NativeObjectProxy<TableCellStyle> {
  public:
-  using BaseType = StandaloneNativeProxy<TableCellStyle>;
+  using BaseType = NativeObjectProxy<TableCellStyle>;
 
   TableCellStyleProxy(TableCellStyle* object, bool owned) noexcept : BaseType(object, owned) {}
   // Takes over a new object that nothing else owns.

@@ -2,13 +2,13 @@
 // The rows and columns of a table view. The view owns its table data, so the proxy borrows it.
 
 #include <corebrixdb/Schedules.h>
-#include <dbapi/StandaloneNativeProxy.h>
+#include <foundation/NativeObjectProxy.h>
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-class TableDataProxy : public StandaloneNativeProxy<TableData> {
+class TableDataProxy : public NativeObjectProxy<TableData> {
  public:
-  using BaseType = StandaloneNativeProxy<TableData>;
+  using BaseType = NativeObjectProxy<TableData>;
 
   // Out of line: whoever uses the class links this library, which registers its creator while
   // it loads.

@@ -2,19 +2,16 @@
 // Base of proxies that keep a native object the application owns (locations, leaders): the
 // runtime's disposal pattern with one release hook.
 
-#include <clr/IDisposable.h>
+#include <foundation/DisposableObject.h>
 
 namespace Quandrel::Zarpo::Proxy {
 
-class APIObjectProxy : public clr::IDisposable {
+class APIObjectProxy : public DisposableObject {
  public:
   APIObjectProxy() noexcept = default;
   explicit APIObjectProxy(void* native) noexcept : m_pNativeObject(native) {}
 
-  // Dispose(true), then no finalization.
-  void Dispose() override;
-  // Dispose(false), on the finalizer thread.
-  void Finalize() override;
+  using DisposableObject::Dispose;
 
   // The native object given at construction; null once released.
   void* getNativeObject() const noexcept { return m_pNativeObject; }
@@ -22,7 +19,7 @@ class APIObjectProxy : public clr::IDisposable {
  protected:
   // Runs ReleaseUnmanagedResources() on both paths. Overrides run their own body first and then
   // this one with the same argument.
-  virtual void Dispose(bool disposing);
+  void Dispose(bool disposing) override;
   // Forgets the native object, which the application keeps. Distinct from the
   // ReleaseUnmanagedResources(bool) that derived proxies introduce for what they own.
   virtual void ReleaseUnmanagedResources();

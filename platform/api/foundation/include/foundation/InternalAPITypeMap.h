@@ -6,6 +6,7 @@
 // first initialiser of any library and outlives the last lookup.
 
 #include <clr/Object.h>
+#include <foundation/APIObjectCreator.h>
 #include <foundation/APIUnmanagedBox.h>
 
 #include <string>
@@ -15,9 +16,6 @@ class ARuntimeClass;
 namespace clr {
 class Type;
 }
-
-// Builds the proxy of a native object; owned says whether the proxy takes the object over.
-using APIObjectCreator = clr::Ref<clr::Object> (*)(void* native, bool owned);
 
 using APITypeBox = APIUnmanagedBox<clr::Type, APIUnmanagedBoxComparators::ByHashCode>;
 

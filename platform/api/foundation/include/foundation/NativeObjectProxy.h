@@ -3,8 +3,7 @@
 // owned object is deleted exactly once, by Dispose or by the finalizer; the finalizer deletes it
 // at once on the finalizer thread (these libraries do not defer deletions to the hospice).
 
-#include <clr/GC.h>
-#include <clr/IDisposable.h>
+#include <foundation/DisposableObject.h>
 
 #include <utility>
 
@@ -16,20 +15,16 @@ namespace native_object_proxy_detail {
 }  // namespace native_object_proxy_detail
 
 template <class T>
-class NativeObjectProxy : public clr::IDisposable {
+class NativeObjectProxy : public DisposableObject {
  public:
-  void Dispose() final {
-    Dispose(true);
-    clr::GC::SuppressFinalize(this);
-  }
-  void Finalize() override { Dispose(false); }
+  using DisposableObject::Dispose;
 
  protected:
   NativeObjectProxy(T* object, bool owned) noexcept : m_pObject(object), m_owned(owned) {}
   // A proxy freed without either path (a derived constructor threw) still releases.
   ~NativeObjectProxy() override { release(); }
 
-  virtual void Dispose(bool disposing) {
+  void Dispose(bool disposing) override {
     release();
     if (!disposing) clr::Object::Finalize();
   }

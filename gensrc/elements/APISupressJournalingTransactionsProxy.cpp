@@ -1,1 +1,0 @@
-#include "gensrc/elements/APISupressJournalingTransactionsProxy.h"

@@ -1,0 +1,51 @@
+#pragma once
+// Proxy classes whose base is another proxy class, which holds the native object. Such a class
+// says its names and nothing else:
+//
+//   class LevelProxy : public corebrix::DerivedProxy<LevelProxy, DatumPlaneProxy, Level> {
+//    public:
+//     static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::LevelProxy";
+//     using DerivedProxy::DerivedProxy;
+//   };
+//   inline constexpr auto& LevelProxy_Level_Creator = create<LevelProxy, Level>;
+//
+// The template names the base for Type.BaseType, keyed on Self: a class derived from Self that
+// does not name its own base is refused where the alias is read, instead of reporting its
+// grandparent as its base.
+
+#include "runtime/DisposeChain.h"
+
+namespace corebrix {
+
+// A derived proxy that overrides no disposal: the base's Dispose(bool) is its own.
+template <class Self, class Base, class Native>
+class PlainDerivedProxy : public Base {
+ public:
+  using BaseType = Base;
+  using BaseTypeOwner = Self;
+
+  PlainDerivedProxy(Native* object, bool owned) : Base(object, owned) {}
+  explicit PlainDerivedProxy(Native* object) : Base(object) {}
+};
+
+// A derived proxy with a disposal of its own, which releases nothing: the base holds the object.
+// Self may declare its own ReleaseUnmanagedResources(bool); this one, which does nothing, stands
+// in otherwise.
+template <class Self, class Base, class Native>
+class DerivedProxy : public PlainDerivedProxy<Self, Base, Native> {
+ public:
+  using PlainDerivedProxy<Self, Base, Native>::PlainDerivedProxy;
+  using Base::Dispose;
+
+  virtual void ReleaseUnmanagedResources(bool disposing) {}
+
+ protected:
+  // Most derived first; the base's Dispose(bool) runs, called directly, even if this class's
+  // own release throws.
+  void Dispose(bool disposing) override {
+    disposeChain([this, disposing] { static_cast<Self*>(this)->Self::ReleaseUnmanagedResources(disposing); },
+                 [this, disposing] { Base::Dispose(disposing); });
+  }
+};
+
+}  // namespace corebrix
