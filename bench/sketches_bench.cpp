@@ -5,9 +5,10 @@
 //     same loops' pointers and let go again (what the borrowed array does, without a copy or an
 //     allocation per loop);
 //   - FaceSplitterProxy::GetBoundaries of 1 000 loops against FaceSplitter::getBoundaries followed
-//     by one owning CurveLoopProxy per loop, made directly, added to a list sized up front.
-// Each runs 9 times; the run ends with the ratios of the medians (the machines these run on are
-// shared, and single runs move by a factor of two).
+//     by one owning CurveLoopProxy per loop, made directly, added to a list sized up front; both
+//     dispose the new proxies outside the timing.
+// Each runs 9 times; the run ends with the ratios of the medians, of real time and of CPU time
+// (on a loaded machine the real times move by a factor of two between runs; the CPU times do not).
 
 #include <clr/GC.h>
 #include <clr/List.h>
@@ -25,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -104,6 +106,15 @@ BENCHMARK(BM_BoundaryValidationProxyIsValidHorizontalBoundary)
 
 // ---- The face splitter's loops
 
+// Both sides dispose their proxies outside the timing, so the finalizer thread has nothing to
+// free while the next iteration runs.
+template <class L>
+void releaseUntimed(benchmark::State& state, const clr::Ref<L>& list) {
+  state.PauseTiming();
+  for (int32_t i = 0; i < list->get_Count(); ++i) list->get_Item(i)->Dispose();
+  state.ResumeTiming();
+}
+
 void BM_NativeBoundariesIntoProxies(benchmark::State& state) {
   const FaceSplitter* splitter = model().splitter;
   for (auto _ : state) {
@@ -111,8 +122,8 @@ void BM_NativeBoundariesIntoProxies(benchmark::State& state) {
     auto list = clr::gcnew<clr::List<CurveLoopProxy>>(boundaries.size());
     for (Owner<CurveLoop>& slot : boundaries) list->Add(clr::gcnew<CurveLoopProxy>(slot.relinquish(), true));
     benchmark::DoNotOptimize(list);
+    releaseUntimed(state, list);
   }
-  clr::GC::WaitForPendingFinalizers();
 }
 BENCHMARK(BM_NativeBoundariesIntoProxies)
     ->Unit(benchmark::kMicrosecond)
@@ -121,8 +132,11 @@ BENCHMARK(BM_NativeBoundariesIntoProxies)
 
 void BM_FaceSplitterProxyGetBoundaries(benchmark::State& state) {
   const clr::Ref<FaceSplitterProxy>& proxy = model().splitterProxy;
-  for (auto _ : state) benchmark::DoNotOptimize(FaceSplitterProxy::GetBoundaries(proxy));
-  clr::GC::WaitForPendingFinalizers();
+  for (auto _ : state) {
+    clr::Ref<clr::IList<CurveLoopProxy>> list = FaceSplitterProxy::GetBoundaries(proxy);
+    benchmark::DoNotOptimize(list);
+    releaseUntimed(state, list);
+  }
 }
 BENCHMARK(BM_FaceSplitterProxyGetBoundaries)
     ->Unit(benchmark::kMicrosecond)
@@ -135,19 +149,23 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred)
-        m_median[run.run_name.function_name] = run.GetAdjustedRealTime();
+        m_median[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
     ConsoleReporter::ReportRuns(runs);
   }
 
   void printRatio(const char* what, const std::string& proxy, const std::string& native, double target) const {
     auto p = m_median.find(proxy), n = m_median.find(native);
-    if (p == m_median.end() || n == m_median.end() || n->second <= 0) return;
-    std::printf("%s: %.1f us vs %.1f us native, %.2f times (medians of %d; target <= %.1f)\n", what, p->second,
-                n->second, p->second / n->second, kRepetitions, target);
+    if (p == m_median.end() || n == m_median.end()) return;
+    const auto [pReal, pCpu] = p->second;
+    const auto [nReal, nCpu] = n->second;
+    if (nReal <= 0 || nCpu <= 0) return;
+    std::printf("%s (medians of %d, target <= %.1f):\n  real %.1f us vs %.1f us native, %.2f times\n"
+                "  CPU  %.1f us vs %.1f us native, %.2f times\n",
+                what, kRepetitions, target, pReal, nReal, pReal / nReal, pCpu, nCpu, pCpu / nCpu);
   }
 
  private:
-  std::map<std::string, double> m_median;  // microseconds
+  std::map<std::string, std::pair<double, double>> m_median;  // real and CPU, microseconds
 };
 
 }  // namespace

@@ -1,11 +1,14 @@
 // A short tour of the proxy layer: an application with one document, levels, grids and a
 // reference plane made and read through their proxies, a leader added and edited, a native
-// failure arriving as an exception proxy, and the two ways an owned native object is released.
+// failure arriving as an exception proxy, the two ways an owned native object is released, and a
+// blend's sketch edited in a scope with its boundary checked.
 // Each section prints what it shows.
 
 #include <clr/GC.h>
+#include <clr/List.h>
 #include <clr/String.h>
 #include <corebrixdb/Datums.h>
+#include <corebrixdb/Elements.h>
 #include <corebrixdb/Views.h>
 #include <foundation/ExceptionProxy.h>
 #include <geomkit/Geometry.h>
@@ -13,15 +16,21 @@
 #include <zarpodb/FaultInjection.h>
 #include <zarpodb/ZarpoApplication.h>
 
+#include "gensrc/elements/APIBlendElemProxy.h"
+#include "gensrc/elements/APIBoundaryValidationProxy.h"
 #include "gensrc/elements/APIDatumPlaneProxy.h"
 #include "gensrc/elements/APIGridProxy.h"
 #include "gensrc/elements/APILeaderProxy.h"
 #include "gensrc/elements/APILevelProxy.h"
 #include "gensrc/elements/APIReferencePlaneProxy.h"
+#include "gensrc/elements/APISketchEditScopeProxy.h"
+#include "gensrc/elements/APISketchPlaneProxy.h"
 #include "inc/APIADocumentProxyTypeConverter.h"
 #include "inc/APIDBViewProxyTypeConverter.h"
+#include "inc/APIElementProxyTypeConverter.h"
 #include "runtime/ConverterKinds.h"
 
+#include <geomkitapi/CurveLoopProxy.h>
 #include <geomkitapi/LineProxy.h>
 
 #include <cxxabi.h>
@@ -187,6 +196,43 @@ void hospice(Tour& t) {
             << hospice.getLiveEntryCount() << " left\n";
 }
 
+void sketches(Tour& t) {
+  heading("A blend's sketch, edited in a scope, and its boundary checked");
+  // The family made a blend natively, drawn in a sketch on a floor plane.
+  SketchPlane* floor = SketchPlane::create(t.doc, Plane(XYZ(0, 0, 0), XYZ(0, 0, 1)));
+  BlendElem* blendNative = t.doc->create<BlendElem>();
+  Sketch* sketch = t.doc->create<Sketch>(floor->getId(), blendNative->getId());
+  Ref<ElementProxy> blend;
+  InternalAPITypeConverter::NativeToManaged(static_cast<Element*>(blendNative), blend);
+  std::cout << "  the native blend came back as a " << className(typeid(*blend)) << ", also a GenericFormProxy: "
+            << std::boolalpha << static_cast<bool>(blend.as<GenericFormProxy>()) << "\n";
+
+  auto scope = clr::gcnew<SketchEditScopeProxy>(t.document, clr::str("Edit the blend's sketch"));
+  const auto blendId = clr::gcnew<ElementIdProxy>(blendNative->getId());
+  std::cout << "  a new SketchEditScopeProxy owns its scope; the blend's sketch can be edited: "
+            << SketchEditScopeProxy::IsSketchEditingSupportedForSketchBasedElement(scope, blendId) << "\n";
+  SketchEditScopeProxy::Start(scope, clr::gcnew<ElementIdProxy>(sketch->getId()));
+  std::cout << "  Start() began editing sketch " << sketch->getId().asInt64() << "\n";
+
+  auto square = std::make_unique<CurveLoop>();
+  square->append(std::make_unique<GLine>(XYZ(0, 0, 0), XYZ(6, 0, 0)));
+  square->append(std::make_unique<GLine>(XYZ(6, 0, 0), XYZ(6, 6, 0)));
+  square->append(std::make_unique<GLine>(XYZ(6, 6, 0), XYZ(0, 6, 0)));
+  square->append(std::make_unique<GLine>(XYZ(0, 6, 0), XYZ(0, 0, 0)));
+  auto loop = clr::gcnew<CurveLoopProxy>(square.release(), true);
+  auto loops = clr::gcnew<clr::List<CurveLoopProxy>>();
+  loops->Add(loop);
+  std::cout << "  a square of four lines on the floor is a valid horizontal boundary: "
+            << BoundaryValidationProxy::IsValidHorizontalBoundary(loops) << "; on the floor's sketch plane: "
+            << BoundaryValidationProxy::IsValidBoundaryOnSketchPlane(clr::gcnew<SketchPlaneProxy>(floor), loops)
+            << "\n";
+  std::cout << "  the checks borrowed the loop; its proxy still owns it, with "
+            << loop->getNativeObjectAsCurveLoop()->size() << " curves\n";
+  loop->Dispose();
+  scope->Dispose();
+  std::cout << "  Dispose() freed the loop and the scope\n";
+}
+
 void finish(Tour& t) {
   heading("The end");
   std::unique_ptr<ZarpoApplication> app = std::move(t.app);
@@ -208,6 +254,7 @@ int main() {
     leaders(tour);
     nativeFailure(tour);
     hospice(tour);
+    sketches(tour);
     finish(tour);
   } catch (const ExceptionProxy& e) {
     std::cerr << "example: unexpected " << className(typeid(e)) << ": " << e.get_Message()->ToUtf8() << "\n";
