@@ -13,10 +13,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
+
 #include <cstdint>
 #include <cstdio>
-#include <map>
-#include <string>
 #include <vector>
 
 namespace {
@@ -136,41 +136,19 @@ BENCHMARK(DoubleCopy)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(EnumConvert)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(EnumCopy)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
-// Prints as usual and keeps each benchmark's median time for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred)
-        m_median[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void printRatios() const {
+}  // namespace
+
+int main(int argc, char** argv) {
+  return bench::runWithRatios(argc, argv, [](const bench::RatioReporter& r) {
     auto ratio = [&](const char* what, const char* a, const char* b) {
-      auto ia = m_median.find(a), ib = m_median.find(b);
-      if (ia == m_median.end() || ib == m_median.end() || ib->second <= 0) return;
-      std::printf("%s: %.3f / %.3f = %.2f times (medians of %d)\n", what, ia->second, ib->second,
-                  ia->second / ib->second, kRepetitions);
+      const double na = r.nanoseconds(a), nb = r.nanoseconds(b);
+      if (na <= 0 || nb <= 0) return;
+      std::printf("%s: %.1f ns / %.1f ns = %.2f times (medians of %d)\n", what, na, nb, na / nb,
+                  kRepetitions);
     };
     ratio("IList<ElementIdProxy> to Arr<ElementId> vs reserved vector", "ListToArr", "ListToVector");
     ratio("Arr<ElementId> to a list of id proxies vs allocating the proxies", "ArrToList", "AllocateProxies");
     ratio("double converted vs copied", "DoubleConvert", "DoubleCopy");
     ratio("enumeration converted vs copied", "EnumConvert", "EnumCopy");
-  }
-
- private:
-  std::map<std::string, double> m_median;
-};
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatios();
-  benchmark::Shutdown();
-  return 0;
+  });
 }

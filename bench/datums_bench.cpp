@@ -24,16 +24,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
+
 #include <malloc.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <new>
-#include <string>
 #include <vector>
 
 // ---- Allocation counting, for the whole process (the proxy libraries allocate through it too).
@@ -267,64 +267,24 @@ MemoryFigures measureWatchingProxy() {
   return f;
 }
 
-// Prints as usual and keeps each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        m_nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime() * toNanoseconds(run.time_unit);
-  }
-
-  void printRatio(const char* what, const std::string& proxy, const std::string& native,
-                  double target) const {
-    const double p = nanoseconds(proxy);
-    const double n = nanoseconds(native);
-    if (p <= 0 || n <= 0) return;
-    std::printf("%s: %.2f ns vs %.2f ns native, %.2f times (target <= %.1f)\n", what, p, n, p / n, target);
-  }
-
- private:
-  static double toNanoseconds(benchmark::TimeUnit unit) {
-    switch (unit) {
-      case benchmark::kSecond:
-        return 1e9;
-      case benchmark::kMillisecond:
-        return 1e6;
-      case benchmark::kMicrosecond:
-        return 1e3;
-      default:
-        return 1;
-    }
-  }
-  double nanoseconds(const std::string& name) const {
-    for (const auto& [key, value] : m_nanoseconds)
-      if (key == name || key.rfind(name + "/", 0) == 0) return value;
-    return 0;
-  }
-
-  std::map<std::string, double> m_nanoseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatio("LevelProxy::get_Elevation", "BM_LevelProxyGetElevation",
-                      "BM_NativeGetRelativeElevation", 2.0);
-  reporter.printRatio("LevelProxy::Create", "BM_LevelProxyCreate", "BM_NativeLevelCreate", 3.0);
-  reporter.printRatio("MultiSegmentGridProxy::GetGridIds (10 000 ids)", "BM_MultiSegmentGridProxyGetGridIds",
-                      "BM_NativeGridIdsIntoList", 1.5);
-  const MemoryFigures f = measureWatchingProxy();
-  std::printf(
-      "watching LevelAssociationDataProxy: %lld bytes retained in %lld blocks (%lld requested), peak %lld "
-      "bytes\n",
-      static_cast<long long>(f.retained), static_cast<long long>(f.blocks),
-      static_cast<long long>(f.requested), static_cast<long long>(f.peak));
-  benchmark::Shutdown();
-  return 0;
+  return bench::runWithRatios(argc, argv, [](const bench::RatioReporter& r) {
+    auto ratio = [&](const char* what, const char* proxy, const char* native, double target) {
+      const double p = r.nanoseconds(proxy), n = r.nanoseconds(native);
+      if (p <= 0 || n <= 0) return;
+      std::printf("%s: %.2f ns vs %.2f ns native, %.2f times (target <= %.1f)\n", what, p, n, p / n, target);
+    };
+    ratio("LevelProxy::get_Elevation", "BM_LevelProxyGetElevation", "BM_NativeGetRelativeElevation", 2.0);
+    ratio("LevelProxy::Create", "BM_LevelProxyCreate", "BM_NativeLevelCreate", 3.0);
+    ratio("MultiSegmentGridProxy::GetGridIds (10 000 ids)", "BM_MultiSegmentGridProxyGetGridIds",
+          "BM_NativeGridIdsIntoList", 1.5);
+    const MemoryFigures f = measureWatchingProxy();
+    std::printf(
+        "watching LevelAssociationDataProxy: %lld bytes retained in %lld blocks (%lld requested), peak %lld "
+        "bytes\n",
+        static_cast<long long>(f.retained), static_cast<long long>(f.blocks),
+        static_cast<long long>(f.requested), static_cast<long long>(f.peak));
+  });
 }

@@ -13,10 +13,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
+
 #include <cstdio>
-#include <map>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -88,56 +87,15 @@ void BM_MemberThroughFrameCalledIndirectly(benchmark::State& state) {
 }
 BENCHMARK(BM_MemberThroughFrameCalledIndirectly);
 
-// Prints as usual and keeps each benchmark's time per iteration for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        m_nanoseconds[run.benchmark_name()] =
-            run.GetAdjustedRealTime() * timeUnitToNanoseconds(run.time_unit);
-  }
-
-  void printRatios() const {
-    const double direct = nanoseconds("BM_DirectNativeCall");
-    if (direct <= 0) return;
-    std::printf("direct native call: %.2f ns\n", direct);
-    for (const char* name : {"BM_MemberThroughFrame", "BM_MemberThroughFrameCalledIndirectly"})
-      if (const double frame = nanoseconds(name); frame > 0)
-        std::printf("%s: %.2f ns, %.2f times the direct call\n", name, frame, frame / direct);
-  }
-
- private:
-  static double timeUnitToNanoseconds(benchmark::TimeUnit unit) {
-    switch (unit) {
-      case benchmark::kSecond:
-        return 1e9;
-      case benchmark::kMillisecond:
-        return 1e6;
-      case benchmark::kMicrosecond:
-        return 1e3;
-      default:
-        return 1;
-    }
-  }
-
-  double nanoseconds(const std::string& name) const {
-    const auto it = m_nanoseconds.find(name);
-    return it == m_nanoseconds.end() ? 0 : it->second;
-  }
-
-  std::map<std::string, double> m_nanoseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatios();
-  benchmark::Shutdown();
-  return 0;
+  return bench::runWithRatios(argc, argv, [](const bench::RatioReporter& r) {
+    const double direct = r.nanoseconds("BM_DirectNativeCall");
+    if (direct <= 0) return;
+    std::printf("direct native call: %.2f ns\n", direct);
+    for (const char* name : {"BM_MemberThroughFrame", "BM_MemberThroughFrameCalledIndirectly"})
+      if (const double frame = r.nanoseconds(name); frame > 0)
+        std::printf("%s: %.2f ns, %.2f times the direct call\n", name, frame, frame / direct);
+  });
 }

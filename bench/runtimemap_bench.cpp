@@ -7,17 +7,18 @@
 // run ends with the ratios.
 
 #include "runtime/RuntimeMap.h"
-#include "tests/runtimemap/RuntimeMapProbe.h"
+#include "tests/runtime/runtimemap/RuntimeMapProbe.h"
 
 #include <basekit/AObject.h>
 #include <clr/Object.h>
 
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
+
 #include <cstdio>
 #include <deque>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -125,69 +126,18 @@ void BM_LookupThreeLevelsBelowCreator(benchmark::State& state) {
 }
 BENCHMARK(BM_LookupThreeLevelsBelowCreator);
 
-// Prints as usual and keeps each benchmark's time per iteration for the ratios: the median of
-// the repetitions when there are several (the machine is shared; run with
-// --benchmark_repetitions), else the one run's.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      const std::string name = run.run_name.function_name;
-      const double ns = run.GetAdjustedRealTime() * toNanoseconds(run.time_unit);
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        m_nanoseconds[name] = ns;
-        m_fromMedian.insert(name);
-      } else if (run.run_type == Run::RT_Iteration && !m_fromMedian.count(name)) {
-        m_nanoseconds[name] = ns;
-      }
-    }
-  }
-
-  void printRatios() const {
-    const double find = nanoseconds("BM_StdMapFind");
-    if (find <= 0) return;
-    std::printf("std::map::find: %.2f ns\n", find);
-    if (const double chained = nanoseconds("BM_StdMapFindChained"); chained > 0)
-      std::printf("std::map::find, each after the last: %.2f ns\n", chained);
-    for (const char* name : {"BM_LookupOwnCreator", "BM_LookupThreeLevelsBelowCreator"})
-      if (const double lookup = nanoseconds(name); lookup > 0)
-        std::printf("%s: %.2f ns, %.2f times one find, %.2f times one chained find\n", name, lookup,
-                    lookup / find, lookup / nanoseconds("BM_StdMapFindChained"));
-  }
-
- private:
-  static double toNanoseconds(benchmark::TimeUnit unit) {
-    switch (unit) {
-      case benchmark::kSecond:
-        return 1e9;
-      case benchmark::kMillisecond:
-        return 1e6;
-      case benchmark::kMicrosecond:
-        return 1e3;
-      default:
-        return 1;
-    }
-  }
-
-  double nanoseconds(const std::string& name) const {
-    const auto it = m_nanoseconds.find(name);
-    return it == m_nanoseconds.end() ? 0 : it->second;
-  }
-
-  std::map<std::string, double> m_nanoseconds;
-  std::set<std::string> m_fromMedian;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatios();
-  benchmark::Shutdown();
-  return 0;
+  return bench::runWithRatios(argc, argv, [](const bench::RatioReporter& r) {
+    const double find = r.nanoseconds("BM_StdMapFind");
+    if (find <= 0) return;
+    std::printf("std::map::find: %.2f ns\n", find);
+    if (const double chained = r.nanoseconds("BM_StdMapFindChained"); chained > 0)
+      std::printf("std::map::find, each after the last: %.2f ns\n", chained);
+    for (const char* name : {"BM_LookupOwnCreator", "BM_LookupThreeLevelsBelowCreator"})
+      if (const double lookup = r.nanoseconds(name); lookup > 0)
+        std::printf("%s: %.2f ns, %.2f times one find, %.2f times one chained find\n", name, lookup,
+                    lookup / find, lookup / r.nanoseconds("BM_StdMapFindChained"));
+  });
 }

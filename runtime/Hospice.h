@@ -59,7 +59,8 @@ void DiscardedObjectsHospice::addOne(T* p) {
     CriticalBlock block(m_section);
     if (void* slot = reserve()) {
       ::new (slot) MostlyDeadType<T>(p);
-      ++m_count;
+      // Modulo 2^32: the count wraps, as settle() expects, rather than overflow.
+      m_count = static_cast<int32_t>(static_cast<uint32_t>(m_count) + 1u);
       p = nullptr;  // the entry owns it now
     }
   }
@@ -81,12 +82,16 @@ void releaseOwned(T*& owned, bool disposing) {
     deleteNative(p);
     return;
   }
-  // Read once: the application cannot change between the test and the use.
-  if (ZarpoApplication* app = ZarpoApplication::getApplication_()) {
-    // A failure to enter the object leaves it with the proxy, neither entered nor deleted.
-    app->getDiscardedObjectsHospice().addOne(p);
-    owned = nullptr;
-    return;
+  {
+    // The hand-off holds the application's destruction off until the object is entered; one
+    // that begins after that destruction has started finds no application.
+    const ZarpoApplication::HandOff handOff;
+    if (ZarpoApplication* app = handOff.application()) {
+      // A failure to enter the object leaves it with the proxy, neither entered nor deleted.
+      app->getDiscardedObjectsHospice().addOne(p);
+      owned = nullptr;
+      return;
+    }
   }
   owned = nullptr;
   // Without an application the hospice says whether such objects may go now; otherwise the

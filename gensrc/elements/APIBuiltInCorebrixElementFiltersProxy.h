@@ -27,6 +27,8 @@ class CurveElementFilterProxy
   CurveElementFilter* getNativeObjectAsCurveElementFilter() const {
     return corebrix::downcast<CurveElementFilter*>(getNativeObjectAsElementSlowFilter());
   }
+
+  static CurveElementTypeProxy get_CurveElementType(const clr::Ref<CurveElementFilterProxy>& self);
 };
 
 inline constexpr auto& CurveElementFilterProxy_CurveElementFilter_Creator =

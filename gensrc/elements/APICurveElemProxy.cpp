@@ -1,5 +1,22 @@
 #include "gensrc/elements/APICurveElemProxy.h"
 
+#include <clr/HashSet.h>
+#include <clr/List.h>
+#include <dbapi/DocumentProxy.h>
+#include <geomkitapi/CoVisitorUtil.h>
+#include <geomkitapi/CurveProxy.h>
+
+#include "Source/APIElementIdProxyTypeConverter.h"
+#include "gensrc/elements/APIAreaBasedLoadBoundaryLineDataAccessorProxy.h"
+#include "gensrc/elements/APISketchPlaneProxy.h"
+#include "inc/APIADocumentProxyTypeConverter.h"
+#include "inc/APIAreaBasedLoadBoundaryLineDataAccessorProxyTypeConverter.h"
+#include "inc/APICurveElemProxyTypeConverter.h"
+#include "inc/APIGCurveProxyTypeConverter.h"
+#include "inc/APISketchPlaneProxyTypeConverter.h"
+#include "runtime/CollectionConversion.h"
+#include "runtime/Member.h"
+
 #include <array>
 
 namespace {
@@ -91,4 +108,142 @@ clr::Ref<clr::Object> CurveElem_CurveElement_CustomCreator(void* native, bool ow
   return kBuilders[static_cast<size_t>(code)](element, owned);
 }
 
+using namespace corebrix::member;
+
+CurveElementTypeProxy CurveElementProxy::get_CurveElementType(const clr::Ref<CurveElementProxy>& self) {
+  auto frame = enter<kClass, "CurveElementType::get">(self);
+  return frame.run([&](CurveElementProxy& proxy) {
+    return static_cast<CurveElementTypeProxy>(proxy.getNativeObjectAsCurveElem()->getCurveElementType());
+  });
+}
+
+bool CurveElementProxy::get_SupportsTangentLocks(const clr::Ref<CurveElementProxy>& self) {
+  auto frame = enter<kClass, "SupportsTangentLocks::get">(self);
+  return frame.run([&](CurveElementProxy& proxy) { return proxy.getNativeObjectAsCurveElem()->supportsTangentLocks(); });
+}
+
+clr::Ref<clr::ICollection<ElementIdProxy>> CurveElementProxy::GetLineStyleIds(const clr::Ref<CurveElementProxy>& self) {
+  auto frame = enter<kClass, "GetLineStyleIds">(self);
+  return frame.run([&](CurveElementProxy& proxy) {
+    return out<clr::ICollection<ElementIdProxy>>(proxy.getNativeObjectAsCurveElem()->getLineStyleIds());
+  });
+}
+
+clr::Ref<clr::ISet<ElementIdProxy>> CurveElementProxy::GetAdjoinedCurveElements(
+    const clr::Ref<CurveElementProxy>& self, int32_t end) {
+  auto frame = enter<kClass, "GetAdjoinedCurveElements">(self);
+  return frame.run([&](CurveElementProxy& proxy) {
+    return out<clr::ISet<ElementIdProxy>>(proxy.getNativeObjectAsCurveElem()->getAdjoinedCurveElements(end));
+  });
+}
+
+bool CurveElementProxy::IsAdjoinedCurveElement(const clr::Ref<CurveElementProxy>& self, int32_t end,
+                                               const clr::Ref<ElementIdProxy>& other) {
+  auto frame = enter<kClass, "IsAdjoinedCurveElement">(self);
+  return frame.run([&](CurveElementProxy& proxy) {
+    const ElementId nativeOther = in<ElementId>(frame, other, "other");
+    return proxy.getNativeObjectAsCurveElem()->isAdjoinedCurveElement(end, nativeOther);
+  });
+}
+
+bool CurveElementProxy::HasTangentJoin(const clr::Ref<CurveElementProxy>& self, int32_t end,
+                                       const clr::Ref<ElementIdProxy>& other) {
+  auto frame = enter<kClass, "HasTangentJoin">(self);
+  return frame.run([&](CurveElementProxy& proxy) {
+    const ElementId nativeOther = in<ElementId>(frame, other, "other");
+    return proxy.getNativeObjectAsCurveElem()->hasTangentJoin(end, nativeOther);
+  });
+}
+
+bool CurveElementProxy::HasTangentLocks(const clr::Ref<CurveElementProxy>& self, int32_t end) {
+  auto frame = enter<kClass, "HasTangentLocks">(self);
+  return frame.run([&](CurveElementProxy& proxy) { return proxy.getNativeObjectAsCurveElem()->hasTangentLocks(end); });
+}
+
+bool CurveElementProxy::GetTangentLock(const clr::Ref<CurveElementProxy>& self, int32_t end,
+                                       const clr::Ref<ElementIdProxy>& other) {
+  auto frame = enter<kClass, "GetTangentLock">(self);
+  return frame.run([&](CurveElementProxy& proxy) {
+    const ElementId nativeOther = in<ElementId>(frame, other, "other");
+    return proxy.getNativeObjectAsCurveElem()->getTangentLock(end, nativeOther);
+  });
+}
+
+void CurveElementProxy::SetTangentLock(const clr::Ref<CurveElementProxy>& self, int32_t end,
+                                       const clr::Ref<ElementIdProxy>& other, bool state) {
+  auto frame = enter<kClass, "SetTangentLock">(self);
+  frame.run([&](CurveElementProxy& proxy) {
+    const ElementId nativeOther = in<ElementId>(frame, other, "other");
+    proxy.getNativeObjectAsCurveElem()->setTangentLock(end, nativeOther, state);
+  });
+}
+
+clr::Ref<CurveElementProxy> CurveElementProxy::CreateAreaBasedLoadBoundaryLine(
+    const clr::Ref<DocumentProxy>& document, const clr::Ref<CurveProxy>& curve,
+    const clr::Ref<ElementIdProxy>& levelId) {
+  auto frame = enterStatic<kClass, "CreateAreaBasedLoadBoundaryLine">();
+  return frame.run([&] {
+    ADocument* const nativeDocument = in<ADocument*>(frame, document, "document");
+    GCurve* const nativeCurve = in<GCurve*>(frame, curve, "curve");
+    const ElementId nativeLevelId = in<ElementId>(frame, levelId, "levelId");
+    return out<CurveElementProxy>(
+        CurveElem::createAreaBasedLoadBoundaryLine(nativeDocument, nativeCurve, nativeLevelId));
+  });
+}
+
+clr::Ref<clr::IList<CurveElementProxy>> CurveElementProxy::CreateAreaBasedLoadBoundaryLines(
+    const clr::Ref<DocumentProxy>& document, const clr::Ref<clr::IList<CurveProxy>>& curves,
+    const clr::Ref<ElementIdProxy>& levelId) {
+  auto frame = enterStatic<kClass, "CreateAreaBasedLoadBoundaryLines">();
+  return frame.run([&] {
+    ADocument* const nativeDocument = in<ADocument*>(frame, document, "document");
+    Arr<GCurve*> nativeCurves;
+    in(frame, curves, &nativeCurves, "curves");
+    const ElementId nativeLevelId = in<ElementId>(frame, levelId, "levelId");
+    return out<clr::IList<CurveElementProxy>>(
+        CurveElem::createAreaBasedLoadBoundaryLines(nativeDocument, nativeCurves, nativeLevelId));
+  });
+}
+
+// The owner is the region's local: whatever it still holds when the region is left, also by a
+// failing conversion, is deleted with it.
+clr::Ref<Electrical::AreaBasedLoadBoundaryLineDataProxy> CurveElementProxy::GetAreaBasedLoadBoundaryLineData(
+    const clr::Ref<CurveElementProxy>& self) {
+  auto frame = enter<kClass, "GetAreaBasedLoadBoundaryLineData">(self);
+  return frame.run([&](CurveElementProxy& proxy) {
+    Owner<AreaBasedLoadBoundaryLineDataAccessor> data =
+        proxy.getNativeObjectAsCurveElem()->getAreaBasedLoadBoundaryLineData();
+    return out<Electrical::AreaBasedLoadBoundaryLineDataProxy>(data);
+  });
+}
+
+void CurveElementProxy::SetSketchPlaneAndCurve_DontCall(const clr::Ref<CurveElementProxy>& self,
+                                                        const clr::Ref<SketchPlaneProxy>& plane,
+                                                        const clr::Ref<CurveProxy>& curve) {
+  auto frame = enter<kClass, "SetSketchPlaneAndCurve_DontCall">(self);
+  frame.run([&](CurveElementProxy& proxy) {
+    SketchPlane* const nativePlane = in<SketchPlane*>(frame, plane, "plane");
+    GCurve* const nativeCurve = in<GCurve*>(frame, curve, "curve");
+    proxy.getNativeObjectAsCurveElem()->setSketchPlaneAndCurve_DontCall(nativePlane, nativeCurve);
+  });
+}
+
 }  // namespace Quandrel::Zarpo::Proxy::DB
+
+namespace Quandrel::Zarpo::Proxy::DB::Structure {
+
+clr::Ref<CurveProxy> AreaReinforcementCurveProxy::get_Curve(const clr::Ref<AreaReinforcementCurveProxy>& self) {
+  const GCurve* curve = self->getNativeObjectAsCurveElem()->getGeomCurve();
+  clr::Ref<CurveProxy> result = CoVisitorUtil::dynamicConstruct(curve).as<CurveProxy>();
+  clr::GC::KeepAlive(self.get());
+  return result;
+}
+
+AreaReinforcementCurveData* AreaReinforcementCurveProxy::getData() const {
+  AreaReinforcementCurveData* data =
+      corebrix::downcast<AreaReinforcementCurveData*>(getNativeObjectAsCurveElem()->getUserDataForWrite());
+  clr::GC::KeepAlive(this);
+  return data;
+}
+
+}  // namespace Quandrel::Zarpo::Proxy::DB::Structure

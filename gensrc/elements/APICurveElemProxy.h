@@ -4,6 +4,7 @@
 // its geometry curve. Only CurveElementProxy has an entry in the runtime map: its custom creator
 // builds the subclass.
 
+#include <clr/ICollection.h>
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
 #include <dbapi/ElementProxy.h>
@@ -38,6 +39,15 @@ struct CurveElementAPIType {
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
+class CurveProxy;
+class DocumentProxy;
+class ElementIdProxy;
+class SketchPlaneProxy;
+
+namespace Electrical {
+class AreaBasedLoadBoundaryLineDataProxy;
+}
+
 // Crosses to and from CurveElementType::Enum as the same integer.
 enum class CurveElementTypeProxy : int32_t {
   Invalid = 0,
@@ -65,6 +75,36 @@ class CurveElementProxy : public corebrix::DerivedProxy<CurveElementProxy, Eleme
   CurveElem* getNativeObjectAsCurveElem() const {
     return corebrix::downcast<CurveElem*>(getNativeObjectAsElement());
   }
+
+  static CurveElementTypeProxy get_CurveElementType(const clr::Ref<CurveElementProxy>& self);
+  static bool get_SupportsTangentLocks(const clr::Ref<CurveElementProxy>& self);
+  // New id proxies, in the ascending order of the native set.
+  static clr::Ref<clr::ICollection<ElementIdProxy>> GetLineStyleIds(const clr::Ref<CurveElementProxy>& self);
+  static clr::Ref<clr::ISet<ElementIdProxy>> GetAdjoinedCurveElements(const clr::Ref<CurveElementProxy>& self,
+                                                                      int32_t end);
+  static bool IsAdjoinedCurveElement(const clr::Ref<CurveElementProxy>& self, int32_t end,
+                                     const clr::Ref<ElementIdProxy>& other);
+  static bool HasTangentJoin(const clr::Ref<CurveElementProxy>& self, int32_t end,
+                             const clr::Ref<ElementIdProxy>& other);
+  static bool HasTangentLocks(const clr::Ref<CurveElementProxy>& self, int32_t end);
+  static bool GetTangentLock(const clr::Ref<CurveElementProxy>& self, int32_t end,
+                             const clr::Ref<ElementIdProxy>& other);
+  static void SetTangentLock(const clr::Ref<CurveElementProxy>& self, int32_t end,
+                             const clr::Ref<ElementIdProxy>& other, bool state);
+  // The new element crosses through the custom creator, borrowed; null when none was made.
+  static clr::Ref<CurveElementProxy> CreateAreaBasedLoadBoundaryLine(const clr::Ref<DocumentProxy>& document,
+                                                                    const clr::Ref<CurveProxy>& curve,
+                                                                    const clr::Ref<ElementIdProxy>& levelId);
+  // One entry per returned element, in order; a null element gives a null entry.
+  static clr::Ref<clr::IList<CurveElementProxy>> CreateAreaBasedLoadBoundaryLines(
+      const clr::Ref<DocumentProxy>& document, const clr::Ref<clr::IList<CurveProxy>>& curves,
+      const clr::Ref<ElementIdProxy>& levelId);
+  // A new proxy owning the accessor; null when the element has no such data.
+  static clr::Ref<Electrical::AreaBasedLoadBoundaryLineDataProxy> GetAreaBasedLoadBoundaryLineData(
+      const clr::Ref<CurveElementProxy>& self);
+  static void SetSketchPlaneAndCurve_DontCall(const clr::Ref<CurveElementProxy>& self,
+                                              const clr::Ref<SketchPlaneProxy>& plane,
+                                              const clr::Ref<CurveProxy>& curve);
 };
 
 // Builds the curve proxy class that the element classifies as; null gives null unclassified.
@@ -81,6 +121,13 @@ class AreaReinforcementCurveProxy
       "Quandrel::Zarpo::Proxy::DB::Structure::AreaReinforcementCurveProxy";
 
   using DerivedProxy::DerivedProxy;
+
+  // The geometry curve as its most specific geometry proxy; null when that is no curve proxy.
+  static clr::Ref<CurveProxy> get_Curve(const clr::Ref<AreaReinforcementCurveProxy>& self);
+
+ protected:
+  // Null when the element's user data is not area-reinforcement data.
+  AreaReinforcementCurveData* getData() const;
 };
 
 }  // namespace Quandrel::Zarpo::Proxy::DB::Structure

@@ -9,7 +9,20 @@
 #include "runtime/Identity.h"
 #include "runtime/WeakOrOwnedProxy.h"
 
+#include <cstdint>
+
 namespace Quandrel::Zarpo::Proxy::DB {
+
+// Cross to native code as their raw integers, unchecked.
+enum class PointOnCurveMeasurementTypeProxy : int32_t {
+  NonNormalizedCurveParameter = 1,
+  NormalizedCurveParameter = 2,
+  SegmentLength = 3,
+  NormalizedSegmentLength = 4,
+  ChordLength = 5,
+  Angle = 6,
+};
+enum class PointOnCurveMeasureFromProxy : int32_t { Beginning = 1, End = 2 };
 
 class PointLocationOnCurveProxy
     : public corebrix::WeakOrOwnedProxy<PointLocationOnCurveProxy, PointLocationOnCurve,
@@ -19,8 +32,19 @@ class PointLocationOnCurveProxy
 
   PointLocationOnCurveProxy(PointLocationOnCurve* object, bool owned);
   explicit PointLocationOnCurveProxy(PointLocationOnCurve* object);
+  // Owns the new native location it builds.
+  PointLocationOnCurveProxy(PointOnCurveMeasurementTypeProxy measType, double measValue,
+                            PointOnCurveMeasureFromProxy measFrom);
 
   PointLocationOnCurve* getNativeObjectAsPointLocationOnCurve();
+
+  using Self = clr::Ref<PointLocationOnCurveProxy>;
+  static PointOnCurveMeasurementTypeProxy get_MeasurementType(const Self& self);
+  static void set_MeasurementType(const Self& self, PointOnCurveMeasurementTypeProxy measType);
+  static double get_MeasurementValue(const Self& self);
+  static void set_MeasurementValue(const Self& self, double measValue);
+  static PointOnCurveMeasureFromProxy get_MeasureFrom(const Self& self);
+  static void set_MeasureFrom(const Self& self, PointOnCurveMeasureFromProxy measFrom);
 };
 
 inline constexpr auto& PointLocationOnCurveProxy_PointLocationOnCurve_Creator =

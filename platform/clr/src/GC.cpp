@@ -27,9 +27,14 @@ thread_local bool t_isFinalizerThread = false;
 struct FinalizerQueue {
   std::mutex mutex;
   std::condition_variable wake;   // finalizer thread: work or stop
-  std::condition_variable idle;   // waiters: queue drained
+  std::condition_variable idle;   // waiters: a finalizer completed, or the thread stopped
   std::deque<Object*> queue;
-  bool busy = false;
+  // Tickets: objects ever queued, and objects whose finalization has completed. The queue is
+  // first in, first out, so once `completed` reaches the value `queued` had, everything queued
+  // by then has been finalized and freed.
+  uint64_t queued = 0;
+  uint64_t completed = 0;
+  bool busy = false;  // a finalizer is running
   bool stopping = false;
   bool started = false;
   std::thread thread;
@@ -38,6 +43,7 @@ struct FinalizerQueue {
   void enqueue(Object* o) {
     std::lock_guard<std::mutex> lock(mutex);
     queue.push_back(o);
+    ++queued;
     if (stopping) return;  // process exit: left queued, never run, never freed
     if (!started) {
       started = true;
@@ -111,7 +117,8 @@ void FinalizerQueue::run() {
     finalized.fetch_add(1, std::memory_order_relaxed);
     lock.lock();
     busy = false;
-    if (queue.empty()) idle.notify_all();
+    ++completed;
+    idle.notify_all();
   }
 }
 
@@ -128,7 +135,11 @@ void GC::WaitForPendingFinalizers() {
   if (t_isFinalizerThread) return;
   FinalizerQueue& q = FinalizerQueue::instance();
   std::unique_lock<std::mutex> lock(q.mutex);
-  q.idle.wait(lock, [&q] { return q.stopping || (q.queue.empty() && !q.busy); });
+  // Only what is queued now: objects queued later, while this waits, cannot hold it up. Once
+  // the thread stops (the process is ending) the rest is never finalized, and this returns as
+  // soon as no finalizer runs; a finalizer that ends the process still runs.
+  const uint64_t target = q.queued;
+  q.idle.wait(lock, [&q, target] { return q.completed >= target || (q.stopping && !q.busy); });
 }
 
 bool GC::IsFinalizerThread() noexcept { return t_isFinalizerThread; }

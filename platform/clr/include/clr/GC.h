@@ -30,8 +30,11 @@ class GC {
   static void KeepAlive(const Ref<T>& obj) noexcept {
     KeepAlive(obj.get());
   }
-  // Blocks until every object queued before or during the call has been finalized and freed.
-  // Returns at once on the finalizer thread.
+  // Blocks until every object queued for finalization before the call has been finalized and
+  // freed; objects queued while it waits do not hold it up. Never returns while the finalizer
+  // of one of those objects is still running, also when that finalizer ends the process. Once
+  // the process is ending and the finalizer thread has stopped between two objects, returns
+  // without those left queued. Returns at once on the finalizer thread.
   static void WaitForPendingFinalizers();
   // True on the finalizer thread (tests and assertions).
   static bool IsFinalizerThread() noexcept;

@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "Check.h"
 #include "Utf8.h"
 
 namespace {
@@ -100,6 +101,37 @@ void appendNarrow(std::wstring& out, const char* s, const Spec& spec) {
   appendText(out, wide.data(), wide.size(), spec);
 }
 
+// The fewest characters a numeric conversion writes: its width, and the digits its precision
+// asks for with what must surround them (a leading digit and the point; an exponent; the 0x).
+int64_t minimumLength(const Spec& spec, char conversion) {
+  int64_t length = 0;
+  if (spec.precision >= 0) {
+    const int64_t p = spec.precision, point = p > 0 ? 1 : 0;
+    switch (conversion) {
+      case 'f':
+      case 'F':
+        length = p + 1 + point;
+        break;
+      case 'e':
+      case 'E':
+        length = p + 5 + point;
+        break;
+      case 'a':
+      case 'A':
+        length = p + 6 + point;
+        break;
+      case 'g':
+      case 'G':
+        length = 1;
+        break;
+      default:
+        length = p;
+        break;
+    }
+  }
+  return spec.width > length ? spec.width : length;
+}
+
 // One numeric conversion through the C library's narrow formatter, whose digits are ASCII.
 template <class T>
 void appendNumber(std::wstring& out, const Spec& spec, const char* lengthModifier, char conversion, T value) {
@@ -113,14 +145,18 @@ void appendNumber(std::wstring& out, const Spec& spec, const char* lengthModifie
   if (spec.precision >= 0) fmt += '.' + std::to_string(spec.precision);
   fmt += lengthModifier;
   fmt += conversion;
+  // A conversion the C library refuses is reported and contributes nothing; the text formatted
+  // before and after it stays. It refuses one whose length its int result cannot count, and
+  // takes long to find that out, so those are refused here from the width and precision.
+  if (!BASEKIT_CHECK(minimumLength(spec, conversion) <= std::numeric_limits<int>::max())) return;
   char small[64];
   const int n = std::snprintf(small, sizeof small, fmt.c_str(), value);
-  if (n < 0) return;
+  if (!BASEKIT_CHECK(n >= 0)) return;
   std::string big;
   const char* digits = small;
   if (size_t(n) >= sizeof small) {
     big.resize(size_t(n) + 1);
-    std::snprintf(big.data(), big.size(), fmt.c_str(), value);
+    if (!BASEKIT_CHECK(std::snprintf(big.data(), big.size(), fmt.c_str(), value) == n)) return;
     digits = big.data();
   }
   for (int i = 0; i < n; ++i) out += wchar_t(static_cast<unsigned char>(digits[i]));

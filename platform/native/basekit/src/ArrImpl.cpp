@@ -83,7 +83,8 @@ void* ArrImpl::insertGeneral(void** slot, ArrDefaultOper defaultConstruct, ArrCo
   if (pos == -1) pos = n;
   if (!BASEKIT_CHECK(count >= 0 && elemSize > 0 && pos >= 0 && pos <= n)) return nullptr;
   if (!BASEKIT_CHECK(!first || headerOf(first)->elemSize == elemSize)) return nullptr;
-  if (!BASEKIT_CHECK(!construct || src)) return nullptr;
+  // Zero elements read nothing, so they need no source.
+  if (!BASEKIT_CHECK(!construct || src || count == 0)) return nullptr;
   if (!BASEKIT_CHECK(knownGrowthMode(growthMode))) growthMode = kHalf;
   const size_t es = size_t(elemSize);
   if (count == 0) return first ? first + size_t(pos) * es : nullptr;
@@ -134,8 +135,10 @@ void ArrImpl::remove(void** slot, ArrDestructOper destroy, ArrRelocateOper reloc
   char* first = static_cast<char*>(*slot);
   const int32_t n = ArrImpl::count(first);
   if (count == 0) return;
+  // The count is checked before n - count is formed, which a negative one would overflow.
+  if (!BASEKIT_CHECK(count > 0 && count <= n)) return;
   if (pos == -1) pos = n - count;
-  if (!BASEKIT_CHECK(count > 0 && pos >= 0 && count <= n - pos)) return;
+  if (!BASEKIT_CHECK(pos >= 0 && count <= n - pos)) return;
   const int32_t elemSize = headerOf(first)->elemSize;
   const size_t es = size_t(elemSize);
   char* at = first + size_t(pos) * es;

@@ -1,6 +1,7 @@
 #pragma once
 // UTF-8 to and from the platform's UTF-32 wchar_t, for narrow text entering and leaving the
-// base library. Malformed input becomes U+FFFD.
+// base library. Malformed input becomes U+FFFD, one per maximal subpart, as the managed
+// runtime's strings decode it.
 
 #include <cstddef>
 #include <string>

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 std::atomic<bool> DiscardedObjectsHospice::s_freeObjectsAfterHospiceDestroyed{true};
 
@@ -34,7 +35,8 @@ DiscardedObjectsHospice::~DiscardedObjectsHospice() {
 void DiscardedObjectsHospice::growStorage(int32_t slots) {
   if (slots <= 0) return;
   // Reserve everything first, so that a failure leaves the pool as it was.
-  m_order.reserve(m_order.size() + static_cast<std::size_t>(slots));
+  // Room also for the slots drains have taken out, which come back to m_order.
+  m_order.reserve(m_order.size() + static_cast<std::size_t>(m_drainingEntries) + static_cast<std::size_t>(slots));
   m_blocks.reserve(m_blocks.size() + 1);
   auto block = std::make_unique<Slot[]>(static_cast<std::size_t>(slots));
   // New slots go after the free ones: the entries and the slot reserve() may have handed out
@@ -44,20 +46,28 @@ void DiscardedObjectsHospice::growStorage(int32_t slots) {
 }
 
 int32_t DiscardedObjectsHospice::destroyDiscardedObjects() {
-  CriticalBlock block(m_section);
-  settle();
-  // This pass destroys the entries in m_order[0 .. pending), last first. An entry added by a
-  // destructor below is settled into m_order[pending .. m_liveEntries), so it waits for the
-  // next pass; a slot is free for reuse only once its entry is fully destroyed.
-  int32_t destroyed = 0;
-  for (int32_t pending = m_liveEntries; pending > 0; ++destroyed) {
-    const std::size_t index = static_cast<std::size_t>(--pending);
-    // An explicit virtual destructor call: the entry's storage is ours and stays in the pool.
-    entryIn(m_order[index])->~MostlyDeadObject();
+  // Taken out under the section: the slots leave m_order, so reserve() cannot hand them out, and
+  // still count against the capacity until they come back.
+  std::vector<Slot*> taken;
+  {
+    CriticalBlock block(m_section);
     settle();
-    // Move the emptied slot to the front of the free ones, behind every entry still held.
-    const std::size_t lastLive = static_cast<std::size_t>(--m_liveEntries);
-    std::swap(m_order[index], m_order[lastLive]);
+    const auto live = m_order.begin() + m_liveEntries;
+    taken.assign(m_order.begin(), live);
+    m_order.erase(m_order.begin(), live);
+    m_drainingEntries += m_liveEntries;
+    m_liveEntries = 0;
+  }
+  // Destroyed outside it, last first. An explicit virtual destructor call: the entry's storage is
+  // ours and stays in the pool.
+  for (auto slot = taken.rbegin(); slot != taken.rend(); ++slot) entryIn(*slot)->~MostlyDeadObject();
+  const int32_t destroyed = static_cast<int32_t>(taken.size());
+  {
+    CriticalBlock block(m_section);
+    // Free again, at the end of the free ones; the capacity of m_order holds them (it held them
+    // before), so nothing is allocated.
+    m_order.insert(m_order.end(), taken.begin(), taken.end());
+    m_drainingEntries -= destroyed;
   }
   return destroyed;
 }
@@ -69,13 +79,13 @@ int32_t DiscardedObjectsHospice::getCount() const {
 
 int32_t DiscardedObjectsHospice::getLiveEntryCount() const {
   CriticalBlock block(m_section);
-  return m_liveEntries + unsettledEntries();
+  return m_liveEntries + m_drainingEntries + unsettledEntries();
 }
 
 int32_t DiscardedObjectsHospice::getFreeSlotCount() const {
   CriticalBlock block(m_section);
   // The pool always holds at least m_capacity slots, so the capacity is the only bound.
-  const int32_t free = m_capacity - (m_liveEntries + unsettledEntries());
+  const int32_t free = m_capacity - (m_liveEntries + m_drainingEntries + unsettledEntries());
   return free > 0 ? free : 0;
 }
 
@@ -87,7 +97,14 @@ int32_t DiscardedObjectsHospice::getCapacity() const {
 void DiscardedObjectsHospice::setCapacityForTests(int32_t capacity) {
   if (capacity < 0) throw std::invalid_argument("DiscardedObjectsHospice: negative capacity");
   CriticalBlock block(m_section);
-  const int32_t made = static_cast<int32_t>(m_order.size());
+  const int32_t made = static_cast<int32_t>(m_order.size()) + m_drainingEntries;
   if (capacity > made) growStorage(capacity - made);
   m_capacity = capacity;
+}
+
+void DiscardedObjectsHospice::setCountForTests(int32_t count) {
+  CriticalBlock block(m_section);
+  settle();
+  m_count = count;
+  m_settledCount = count;
 }

@@ -38,7 +38,9 @@ class AString {
   // compiler: %s and %ls take const wchar_t*, %S and %hs take const char* (UTF-8), %c a
   // wchar_t, %C a char; flags - + space # 0, width and precision (also *), length modifiers
   // hh h l ll L z j t I64 I32; conversions d i u o x X c C s S p e E f F g G a A %.
-  // A malformed conversion is copied as text.
+  // A malformed conversion is copied as text. A conversion the C library refuses (a precision
+  // or width past what it can write) is reported as a failed assertion and left out; the text
+  // before and after it is kept.
   void format_impl(const wchar_t* format, ...);
   void vformat_impl(const wchar_t* format, va_list args);
 

@@ -24,92 +24,6 @@
 #include <Owner.h>
 #include <OwnerArr.h>
 
-// The kinds of curve element; the values name what a curve element is drawn as.
-struct CurveElementType {
-  enum Enum : int32_t {
-    ModelCurve = 1,
-    DetailCurve = 2,
-    SymbolicCurve = 3,
-    CurveByPoints = 8,
-    RepeatingDetail = 9,
-    Insulation = 10,
-    Cloud = 11,
-  };
-};
-
-// Data that another element attaches to the curve elements it is drawn with.
-class UserElemCurveData : public AObject {
-  A_DECLARE_RUNTIME_CLASS(UserElemCurveData)
- public:
-  UserElemCurveData() = default;
-  ~UserElemCurveData() override;
-};
-
-// Marks a curve element as a boundary curve of an area reinforcement.
-class AreaReinforcementCurveData : public UserElemCurveData {
-  A_DECLARE_RUNTIME_CLASS(AreaReinforcementCurveData)
- public:
-  AreaReinforcementCurveData() = default;
-  ~AreaReinforcementCurveData() override;
-};
-
-// One element class for every curve element: model and detail curves, symbolic curves, curves through
-// reference points, area-reinforcement and area-load boundaries. It owns its geometry curve and its user
-// data.
-class CurveElem : public Element {
-  A_DECLARE_RUNTIME_CLASS(CurveElem)
- public:
-  CurveElem() = default;
-  CurveElem(int32_t curveElementType, std::unique_ptr<GCurve> curve,
-            std::unique_ptr<UserElemCurveData> userData = nullptr)
-      : m_curveElementType(curveElementType), m_curve(std::move(curve)), m_userData(std::move(userData)) {}
-  ~CurveElem() override;
-
-  int32_t getCurveElementType() const noexcept { return m_curveElementType; }
-  const GCurve* getGeomCurve() const noexcept { return m_curve.get(); }
-  void setGeomCurve(std::unique_ptr<GCurve> curve) noexcept { m_curve = std::move(curve); }
-  const UserElemCurveData* getUserData() const noexcept { return m_userData.get(); }
-  void setUserData(std::unique_ptr<UserElemCurveData> userData) noexcept { m_userData = std::move(userData); }
-
- private:
-  int32_t m_curveElementType = CurveElementType::ModelCurve;
-  std::unique_ptr<GCurve> m_curve;
-  std::unique_ptr<UserElemCurveData> m_userData;
-};
-
-// The boundary-line data of an area-based electrical load, read through one of its curve
-// elements.
-class AreaBasedLoadBoundaryLineDataAccessor : public ReferenceableClass {
-  COREBRIX_LIVE_COUNT(AreaBasedLoadBoundaryLineDataAccessor)
- public:
-  AreaBasedLoadBoundaryLineDataAccessor() = default;
-  explicit AreaBasedLoadBoundaryLineDataAccessor(ElementId curveElementId) noexcept
-      : m_curveElementId(curveElementId) {}
-  ~AreaBasedLoadBoundaryLineDataAccessor();
-
-  ElementId getCurveElementId() const noexcept { return m_curveElementId; }
-  ElementId getAreaBasedLoadId() const noexcept { return m_areaBasedLoadId; }
-  void setAreaBasedLoadId(ElementId id) noexcept { m_areaBasedLoadId = id; }
-
- private:
-  ElementId m_curveElementId;
-  ElementId m_areaBasedLoadId;
-};
-
-// Services for curves drawn through reference points.
-class CurveByPointsUtils : public ReferenceableClass {
-  COREBRIX_LIVE_COUNT(CurveByPointsUtils)
- public:
-  CurveByPointsUtils() = default;
-  explicit CurveByPointsUtils(ADocument* document) noexcept : m_pDocument(document) {}
-  ~CurveByPointsUtils();
-
-  ADocument* getDocument() const noexcept { return m_pDocument; }
-
- private:
-  ADocument* m_pDocument = nullptr;
-};
-
 // The physical domains a connector serves.
 struct ConnectorDomainType {
   enum Enum : int32_t { Undefined = 0, Hvac = 1, Electrical = 2, Piping = 3, CableTrayConduit = 4 };
@@ -235,51 +149,6 @@ class InsertableObj : public ElementType {
   ~InsertableObj() override;
 };
 
-// An element that is one point, placed by a point-element reference.
-class PointElement : public Element {
-  A_DECLARE_RUNTIME_CLASS(PointElement)
- public:
-  PointElement() = default;
-  ~PointElement() override;
-};
-
-class ReferencePoint : public PointElement {
-  A_DECLARE_RUNTIME_CLASS(ReferencePoint)
- public:
-  ReferencePoint() = default;
-  explicit ReferencePoint(const XYZ& position) noexcept : m_position(position) {}
-  ~ReferencePoint() override;
-
-  const XYZ& getPosition() const noexcept { return m_position; }
-  void setPosition(const XYZ& position) noexcept { m_position = position; }
-
- private:
-  XYZ m_position;
-};
-
-// A location measured along a curve: how it is measured, the value, and the end measured from.
-class PointLocationOnCurve final : public AObject, public ReferenceableClass {
-  A_DECLARE_RUNTIME_CLASS(PointLocationOnCurve)
-  COREBRIX_LIVE_COUNT(PointLocationOnCurve)
- public:
-  PointLocationOnCurve() = default;
-  PointLocationOnCurve(int32_t measurementType, double value, int32_t measureFrom) noexcept
-      : m_measurementType(measurementType), m_value(value), m_measureFrom(measureFrom) {}
-  PointLocationOnCurve(const PointLocationOnCurve&) = default;
-  ~PointLocationOnCurve() override;
-  static void* operator new(std::size_t size) { return ::operator new(size); }
-  static void operator delete(void* p) noexcept { ::operator delete(p); }
-
-  int32_t getMeasurementType() const noexcept { return m_measurementType; }
-  double getValue() const noexcept { return m_value; }
-  int32_t getMeasureFrom() const noexcept { return m_measureFrom; }
-
- private:
-  int32_t m_measurementType = 0;
-  double m_value = 0.0;
-  int32_t m_measureFrom = 0;
-};
-
 // The points a spatial element's calculations use; the general kind has a marker position.
 // The members below consult FaultInjector as "Class::member".
 class SpatialElementCalculationLocation : public Element {
@@ -367,21 +236,6 @@ class ElementSlowFilter : public ElementFilter {
  public:
   explicit ElementSlowFilter(bool inverted = false) noexcept : ElementFilter(inverted) {}
   ~ElementSlowFilter() override;
-};
-
-// Passes the curve elements of one curve-element type.
-class CurveElementFilter : public ElementSlowFilter {
-  A_DECLARE_RUNTIME_CLASS(CurveElementFilter)
- public:
-  explicit CurveElementFilter(int32_t curveElementType = CurveElementType::ModelCurve,
-                              bool inverted = false) noexcept
-      : ElementSlowFilter(inverted), m_curveElementType(curveElementType) {}
-  ~CurveElementFilter() override;
-
-  int32_t getCurveElementType() const noexcept { return m_curveElementType; }
-
- private:
-  int32_t m_curveElementType;
 };
 
 // Passes the elements whose geometry intersects a given geometry.
@@ -619,3 +473,7 @@ class UnwrappedNativeThing : public AObject {
   UnwrappedNativeThing() = default;
   ~UnwrappedNativeThing() override;
 };
+
+// Declared apart, over the classes above.
+#include <corebrixdb/CurveElements.h>
+#include <corebrixdb/ReferencePoints.h>

@@ -54,6 +54,8 @@ class ADocument : public AObject {
   ~ADocument() override;
 
   const AString& getTitle() const noexcept { return m_title; }
+  // The family a family document defines; a project document, as every one here, has none.
+  ElementId getOwnerFamilyId() const noexcept { return ElementId(); }
   void setTitle(const AString& title) { m_title = title; }
 
   // Null for an id the document does not hold.

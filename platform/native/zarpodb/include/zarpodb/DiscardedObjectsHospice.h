@@ -2,8 +2,9 @@
 // Deferred deletion of native objects released on the runtime's finalizer thread. The finalizer
 // side (addOne<T>, defined by the proxy library) only reserves a slot, builds an entry in it and
 // counts it, all under m_section; the application side destroys the entries later with
-// destroyDiscardedObjects(). Slots come from a fixed pool so that handing an object over never
-// allocates; when the pool is full reserve() answers null and the caller deletes at once.
+// destroyDiscardedObjects(), outside the section. Slots come from a fixed pool so that handing
+// an object over never allocates; when the pool is full reserve() answers null and the caller
+// deletes at once.
 
 #include <win/Windows.h>
 
@@ -48,9 +49,10 @@ class DiscardedObjectsHospice {
   template <class T>
   void addOne(T* p);
 
-  // Destroys every live entry through MostlyDeadObject's virtual destructor, under the section,
-  // and takes the slots back. Entries added while it runs (by the destructors it calls) wait for
-  // the next call. Returns how many entries were destroyed.
+  // Destroys every live entry through MostlyDeadObject's virtual destructor and takes the slots
+  // back. The entries are taken out under the section and destroyed after leaving it, so their
+  // destructors may hand objects over, wait for the finalizer thread or drain again. Entries
+  // added while it runs wait for the next call. Returns how many entries were destroyed.
   int32_t destroyDiscardedObjects();
 
   // Whether an object released while no application exists may be deleted at once. True by
@@ -64,8 +66,10 @@ class DiscardedObjectsHospice {
     return s_freeObjectsAfterHospiceDestroyed.exchange(value, std::memory_order_acq_rel);
   }
 
-  // Entries added since construction (never lowered by destruction).
+  // Entries added since construction (never lowered by destruction), modulo 2^32: after
+  // 2^31 hand-overs it continues from INT32_MIN.
   int32_t getCount() const;
+  // Entries held, those being destroyed included.
   int32_t getLiveEntryCount() const;
   // Slots reserve() can still hand out.
   int32_t getFreeSlotCount() const;
@@ -73,6 +77,9 @@ class DiscardedObjectsHospice {
   // Changes the number of entries the hospice holds at once; lowering it below the live
   // entries only makes reserve() answer null until enough are destroyed.
   void setCapacityForTests(int32_t capacity);
+  // Starts the count at `count`, as if that many entries had come and gone, so that tests reach
+  // its wrap.
+  void setCountForTests(int32_t count);
 
  private:
   struct alignas(kSlotAlignment) Slot {
@@ -86,7 +93,7 @@ class DiscardedObjectsHospice {
   void* reserve() {
     settle();
     // The pool never holds fewer than m_capacity slots, so a free one exists below the capacity.
-    if (m_liveEntries >= m_capacity) return nullptr;
+    if (m_liveEntries + m_drainingEntries >= m_capacity) return nullptr;
     return m_order[static_cast<std::size_t>(m_liveEntries)];
   }
   // addOne counts only after the entry is built, and at most one reservation is outstanding
@@ -94,11 +101,14 @@ class DiscardedObjectsHospice {
   // since the last settle() by one exactly when the slot reserve() handed out holds an entry.
   // Called with the section held.
   void settle() noexcept {
-    m_liveEntries += m_count - m_settledCount;
+    m_liveEntries += unsettledEntries();
     m_settledCount = m_count;
   }
-  // Entries built but not yet settled (0 or 1).
-  int32_t unsettledEntries() const noexcept { return m_count - m_settledCount; }
+  // Entries built but not yet settled (0 or 1). The count wraps, so the difference is taken
+  // modulo 2^32, where it is exact.
+  int32_t unsettledEntries() const noexcept {
+    return static_cast<int32_t>(static_cast<uint32_t>(m_count) - static_cast<uint32_t>(m_settledCount));
+  }
   void growStorage(int32_t slots);
   static MostlyDeadObject* entryIn(Slot* slot) noexcept {
     return std::launder(reinterpret_cast<MostlyDeadObject*>(slot));
@@ -110,9 +120,13 @@ class DiscardedObjectsHospice {
 
   int32_t m_settledCount = 0;  // m_count when settle() last ran
   int32_t m_capacity = 0;
-  // Slots holding an entry (also one being destroyed); they are m_order[0 .. m_liveEntries).
+  // Slots holding a settled entry that no drain has taken yet; they are m_order[0 .. m_liveEntries).
   int32_t m_liveEntries = 0;
-  // Every slot: first those holding entries, then the free ones, the next to hand out first.
+  // Slots taken out of m_order by drains in progress, their entries being destroyed.
+  int32_t m_drainingEntries = 0;
+  // Every slot not being drained: first those holding entries, then the free ones, the next to
+  // hand out first. Its capacity never shrinks, so a drain can put its slots back without
+  // allocating.
   std::vector<Slot*> m_order;
   std::vector<std::unique_ptr<Slot[]>> m_blocks;  // slots never move once made
 

@@ -5,8 +5,11 @@
 #include <basekit/AObject.h>
 #include <basekit/Referenceable.h>
 #include <basekit/Values.h>
+#include <zarpodb/Err.h>
 
 class ADocument;
+class GeomRef;
+class Pick;
 
 class Element : public AObject, public ReferenceableClass {
   A_DECLARE_RUNTIME_CLASS(Element)
@@ -19,6 +22,10 @@ class Element : public AObject, public ReferenceableClass {
   // The invalid id and null until a document takes the element.
   ElementId getId() const noexcept { return m_id; }
   ADocument* getDocument() const noexcept { return m_pDocument; }
+
+  // Fills geomRef with what the pick names in this element's geometry; non-zero when the pick
+  // is null, names another element or no object (a negative index).
+  virtual Err getGeomRefFromPick(const Pick* pick, GeomRef* geomRef) const;
 
  private:
   friend class ADocument;
