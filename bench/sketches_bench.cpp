@@ -7,8 +7,8 @@
 //   - FaceSplitterProxy::GetBoundaries of 1 000 loops against FaceSplitter::getBoundaries followed
 //     by one owning CurveLoopProxy per loop, made directly, added to a list sized up front; both
 //     dispose the new proxies outside the timing.
-// Each runs 9 times; the run ends with the ratios of the medians, of real time and of CPU time
-// (on a loaded machine the real times move by a factor of two between runs; the CPU times do not).
+// Each runs 9 times; the run ends with the ratios of the medians (the machine is shared: compare
+// the CPU column of the output when it is loaded).
 
 #include <clr/GC.h>
 #include <clr/List.h>
@@ -22,11 +22,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
+
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -143,43 +142,19 @@ BENCHMARK(BM_FaceSplitterProxyGetBoundaries)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 
-// Prints as usual and keeps each benchmark's median time for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred)
-        m_median[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void printRatio(const char* what, const std::string& proxy, const std::string& native, double target) const {
-    auto p = m_median.find(proxy), n = m_median.find(native);
-    if (p == m_median.end() || n == m_median.end()) return;
-    const auto [pReal, pCpu] = p->second;
-    const auto [nReal, nCpu] = n->second;
-    if (nReal <= 0 || nCpu <= 0) return;
-    std::printf("%s (medians of %d, target <= %.1f):\n  real %.1f us vs %.1f us native, %.2f times\n"
-                "  CPU  %.1f us vs %.1f us native, %.2f times\n",
-                what, kRepetitions, target, pReal, nReal, pReal / nReal, pCpu, nCpu, pCpu / nCpu);
-  }
-
- private:
-  std::map<std::string, std::pair<double, double>> m_median;  // real and CPU, microseconds
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatio("BoundaryValidationProxy::IsValidHorizontalBoundary (1 000 loops)",
-                      "BM_BoundaryValidationProxyIsValidHorizontalBoundary", "BM_NativeIsValidHorizontalBoundary",
-                      1.2);
-  reporter.printRatio("FaceSplitterProxy::GetBoundaries (1 000 loops)", "BM_FaceSplitterProxyGetBoundaries",
-                      "BM_NativeBoundariesIntoProxies", 1.5);
-  benchmark::Shutdown();
-  return 0;
+  return bench::runWithRatios(argc, argv, [](const bench::RatioReporter& r) {
+    auto ratio = [&](const char* what, const char* proxy, const char* native, double target) {
+      const double p = r.nanoseconds(proxy), n = r.nanoseconds(native);
+      if (p <= 0 || n <= 0) return;
+      std::printf("%s: %.1f us vs %.1f us native, %.2f times (medians of %d; target <= %.1f)\n", what, p / 1e3,
+                  n / 1e3, p / n, kRepetitions, target);
+    };
+    ratio("BoundaryValidationProxy::IsValidHorizontalBoundary (1 000 loops)",
+          "BM_BoundaryValidationProxyIsValidHorizontalBoundary", "BM_NativeIsValidHorizontalBoundary", 1.2);
+    ratio("FaceSplitterProxy::GetBoundaries (1 000 loops)", "BM_FaceSplitterProxyGetBoundaries",
+          "BM_NativeBoundariesIntoProxies", 1.5);
+  });
 }
