@@ -149,8 +149,8 @@ int main(int argc, char** argv) {
     auto ratio = [&](const char* what, const char* proxy, const char* native, double target) {
       const double p = r.nanoseconds(proxy), n = r.nanoseconds(native);
       if (p <= 0 || n <= 0) return;
-      std::printf("%s: %.1f us vs %.1f us native, %.2f times (medians of %d; target <= %.1f)\n", what, p / 1e3,
-                  n / 1e3, p / n, kRepetitions, target);
+      std::printf("%s: %.1f us vs %.1f us native, %.2f times (medians of %d; target <= %.1f)\n", what,
+                  p / 1e3, n / 1e3, p / n, kRepetitions, target);
     };
     ratio("BoundaryValidationProxy::IsValidHorizontalBoundary (1 000 loops)",
           "BM_BoundaryValidationProxyIsValidHorizontalBoundary", "BM_NativeIsValidHorizontalBoundary", 1.2);

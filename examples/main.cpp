@@ -204,8 +204,9 @@ void sketches(Tour& t) {
   Sketch* sketch = t.doc->create<Sketch>(floor->getId(), blendNative->getId());
   Ref<ElementProxy> blend;
   InternalAPITypeConverter::NativeToManaged(static_cast<Element*>(blendNative), blend);
-  std::cout << "  the native blend came back as a " << className(typeid(*blend)) << ", also a GenericFormProxy: "
-            << std::boolalpha << static_cast<bool>(blend.as<GenericFormProxy>()) << "\n";
+  std::cout << "  the native blend came back as a " << className(typeid(*blend))
+            << ", also a GenericFormProxy: " << std::boolalpha
+            << static_cast<bool>(blend.as<GenericFormProxy>()) << "\n";
 
   auto scope = clr::gcnew<SketchEditScopeProxy>(t.document, clr::str("Edit the blend's sketch"));
   const auto blendId = clr::gcnew<ElementIdProxy>(blendNative->getId());
@@ -224,7 +225,8 @@ void sketches(Tour& t) {
   loops->Add(loop);
   std::cout << "  a square of four lines on the floor is a valid horizontal boundary: "
             << BoundaryValidationProxy::IsValidHorizontalBoundary(loops) << "; on the floor's sketch plane: "
-            << BoundaryValidationProxy::IsValidBoundaryOnSketchPlane(clr::gcnew<SketchPlaneProxy>(floor), loops)
+            << BoundaryValidationProxy::IsValidBoundaryOnSketchPlane(clr::gcnew<SketchPlaneProxy>(floor),
+                                                                     loops)
             << "\n";
   std::cout << "  the checks borrowed the loop; its proxy still owns it, with "
             << loop->getNativeObjectAsCurveLoop()->size() << " curves\n";

@@ -22,7 +22,8 @@ BoundaryValidation* BoundaryValidationProxy::getNativeObjectAsBoundaryValidation
 
 // The borrowed array is a local of the region: it lets its slots go on every way out, so the
 // curve-loop proxies keep their loops also when the check throws.
-bool BoundaryValidationProxy::IsValidHorizontalBoundary(const clr::Ref<clr::IList<CurveLoopProxy>>& curveLoops) {
+bool BoundaryValidationProxy::IsValidHorizontalBoundary(
+    const clr::Ref<clr::IList<CurveLoopProxy>>& curveLoops) {
   auto frame = enterStatic<kClass, "IsValidHorizontalBoundary">();
   return frame.run([&] {
     OwnerArrRef<CurveLoop> nativeCurveLoops;
@@ -44,8 +45,8 @@ bool BoundaryValidationProxy::IsValidBoundaryOnView(const clr::Ref<DocumentProxy
   });
 }
 
-bool BoundaryValidationProxy::IsValidBoundaryOnSketchPlane(const clr::Ref<SketchPlaneProxy>& sketchPlane,
-                                                           const clr::Ref<clr::IList<CurveLoopProxy>>& curveLoops) {
+bool BoundaryValidationProxy::IsValidBoundaryOnSketchPlane(
+    const clr::Ref<SketchPlaneProxy>& sketchPlane, const clr::Ref<clr::IList<CurveLoopProxy>>& curveLoops) {
   auto frame = enterStatic<kClass, "IsValidBoundaryOnSketchPlane">();
   return frame.run([&] {
     SketchPlane* const nativeSketchPlane = in<SketchPlane*>(frame, sketchPlane, "sketchPlane");

@@ -28,7 +28,8 @@ class BoundaryValidationProxy
 
   // The loops are lent to the native check, never copied; their proxies keep them.
   static bool IsValidHorizontalBoundary(const clr::Ref<clr::IList<CurveLoopProxy>>& curveLoops);
-  static bool IsValidBoundaryOnView(const clr::Ref<DocumentProxy>& document, const clr::Ref<ElementIdProxy>& viewId,
+  static bool IsValidBoundaryOnView(const clr::Ref<DocumentProxy>& document,
+                                    const clr::Ref<ElementIdProxy>& viewId,
                                     const clr::Ref<clr::IList<CurveLoopProxy>>& curveLoops);
   static bool IsValidBoundaryOnSketchPlane(const clr::Ref<SketchPlaneProxy>& sketchPlane,
                                            const clr::Ref<clr::IList<CurveLoopProxy>>& curveLoops);

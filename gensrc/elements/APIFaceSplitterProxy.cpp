@@ -16,7 +16,8 @@ clr::Ref<ElementIdProxy> FaceSplitterProxy::get_SplitElementId(const clr::Ref<Fa
   });
 }
 
-clr::Ref<clr::IList<CurveLoopProxy>> FaceSplitterProxy::GetBoundaries(const clr::Ref<FaceSplitterProxy>& self) {
+clr::Ref<clr::IList<CurveLoopProxy>> FaceSplitterProxy::GetBoundaries(
+    const clr::Ref<FaceSplitterProxy>& self) {
   auto frame = enter<kClass, "GetBoundaries">(self);
   return frame.run([&](FaceSplitterProxy& proxy) {
     // A named holder, so the loops move into their proxies; what a failing lookup leaves in it

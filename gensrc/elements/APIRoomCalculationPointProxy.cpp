@@ -23,8 +23,8 @@ clr::Ref<XYZProxy> SpatialElementCalculationPointProxy::get_Position(
   });
 }
 
-void SpatialElementCalculationPointProxy::set_Position(const clr::Ref<SpatialElementCalculationPointProxy>& self,
-                                                       const clr::Ref<XYZProxy>& position) {
+void SpatialElementCalculationPointProxy::set_Position(
+    const clr::Ref<SpatialElementCalculationPointProxy>& self, const clr::Ref<XYZProxy>& position) {
   auto frame = enter<kClass, "Position::set">(self);
   frame.run([&](SpatialElementCalculationPointProxy& proxy) {
     const XYZ nativePosition = in<XYZ>(frame, position, "position");
@@ -88,12 +88,13 @@ clr::Ref<XYZProxy> SpatialElementFromToCalculationPointsProxy::MakeToPositionAcc
   return frame.run([&](SpatialElementFromToCalculationPointsProxy& proxy) {
     const XYZ nativeNewToLocation = in<XYZ>(frame, newToLocation, "newToLocation");
     return out<XYZProxy>(
-        proxy.getNativeObjectAsSpatialElementFromToCalculationPoints()->makeToPositionAcceptable(nativeNewToLocation));
+        proxy.getNativeObjectAsSpatialElementFromToCalculationPoints()->makeToPositionAcceptable(
+            nativeNewToLocation));
   });
 }
 
-bool SpatialElementFromToCalculationPointsProxy::IsAcceptableFromPosition(const Self& self,
-                                                                          const clr::Ref<XYZProxy>& fromPosition) {
+bool SpatialElementFromToCalculationPointsProxy::IsAcceptableFromPosition(
+    const Self& self, const clr::Ref<XYZProxy>& fromPosition) {
   auto frame = enter<kClass, "IsAcceptableFromPosition">(self);
   return frame.run([&](SpatialElementFromToCalculationPointsProxy& proxy) {
     const XYZ nativeFromPosition = in<XYZ>(frame, fromPosition, "fromPosition");
@@ -102,12 +103,13 @@ bool SpatialElementFromToCalculationPointsProxy::IsAcceptableFromPosition(const 
   });
 }
 
-bool SpatialElementFromToCalculationPointsProxy::IsAcceptableToPosition(const Self& self,
-                                                                        const clr::Ref<XYZProxy>& toPosition) {
+bool SpatialElementFromToCalculationPointsProxy::IsAcceptableToPosition(
+    const Self& self, const clr::Ref<XYZProxy>& toPosition) {
   auto frame = enter<kClass, "IsAcceptableToPosition">(self);
   return frame.run([&](SpatialElementFromToCalculationPointsProxy& proxy) {
     const XYZ nativeToPosition = in<XYZ>(frame, toPosition, "toPosition");
-    return proxy.getNativeObjectAsSpatialElementFromToCalculationPoints()->isAcceptableToPosition(nativeToPosition);
+    return proxy.getNativeObjectAsSpatialElementFromToCalculationPoints()->isAcceptableToPosition(
+        nativeToPosition);
   });
 }
 

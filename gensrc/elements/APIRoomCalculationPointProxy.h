@@ -73,8 +73,10 @@ class SpatialElementFromToCalculationPointsProxy
   static void set_ToPosition(const Self& self, const clr::Ref<XYZProxy>& toPosition);
   static void Flip(const Self& self);
   // A new acceptable point near the one given; the element is not changed.
-  static clr::Ref<XYZProxy> MakeFromPositionAcceptable(const Self& self, const clr::Ref<XYZProxy>& newFromLocation);
-  static clr::Ref<XYZProxy> MakeToPositionAcceptable(const Self& self, const clr::Ref<XYZProxy>& newToLocation);
+  static clr::Ref<XYZProxy> MakeFromPositionAcceptable(const Self& self,
+                                                       const clr::Ref<XYZProxy>& newFromLocation);
+  static clr::Ref<XYZProxy> MakeToPositionAcceptable(const Self& self,
+                                                     const clr::Ref<XYZProxy>& newToLocation);
   static bool IsAcceptableFromPosition(const Self& self, const clr::Ref<XYZProxy>& fromPosition);
   static bool IsAcceptableToPosition(const Self& self, const clr::Ref<XYZProxy>& toPosition);
 };

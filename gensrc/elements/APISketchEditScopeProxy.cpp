@@ -27,7 +27,8 @@ SketchEditScopeProxy::SketchEditScopeProxy(const clr::Ref<DocumentProxy>& docume
                                            const clr::Ref<clr::String>& transactionName)
     : DerivedProxy(SketchEditScope_constructor(document, transactionName), true) {}
 
-void SketchEditScopeProxy::Start(const clr::Ref<SketchEditScopeProxy>& self, const clr::Ref<ElementIdProxy>& sketchId) {
+void SketchEditScopeProxy::Start(const clr::Ref<SketchEditScopeProxy>& self,
+                                 const clr::Ref<ElementIdProxy>& sketchId) {
   auto frame = enter<kClass, "Start">(self);
   frame.run([&](SketchEditScopeProxy& proxy) {
     const ElementId nativeSketchId = in<ElementId>(frame, sketchId, "sketchId");
@@ -62,12 +63,13 @@ bool SketchEditScopeProxy::IsElementWithoutSketch(const clr::Ref<SketchEditScope
   });
 }
 
-bool SketchEditScopeProxy::IsSketchEditingSupportedForSketchBasedElement(const clr::Ref<SketchEditScopeProxy>& self,
-                                                                         const clr::Ref<ElementIdProxy>& elemId) {
+bool SketchEditScopeProxy::IsSketchEditingSupportedForSketchBasedElement(
+    const clr::Ref<SketchEditScopeProxy>& self, const clr::Ref<ElementIdProxy>& elemId) {
   auto frame = enter<kClass, "IsSketchEditingSupportedForSketchBasedElement">(self);
   return frame.run([&](SketchEditScopeProxy& proxy) {
     const ElementId nativeElemId = in<ElementId>(frame, elemId, "elemId");
-    return proxy.getNativeObjectAsSketchEditScope()->isSketchEditingSupportedForSketchBasedElement(nativeElemId);
+    return proxy.getNativeObjectAsSketchEditScope()->isSketchEditingSupportedForSketchBasedElement(
+        nativeElemId);
   });
 }
 

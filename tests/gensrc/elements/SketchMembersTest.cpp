@@ -145,8 +145,8 @@ struct Member {
 const std::string kNs = "Quandrel::Zarpo::Proxy::DB::";
 
 template <class F, class A>
-Member row(std::string name, std::string function, std::string unit, std::string shortName, std::string native,
-           F member, A arguments, std::vector<const char*> names = {}) {
+Member row(std::string name, std::string function, std::string unit, std::string shortName,
+           std::string native, F member, A arguments, std::vector<const char*> names = {}) {
   const bool receiver = !shortName.empty();
   return {std::move(name),   std::move(function),
           std::move(unit),   std::move(shortName),
@@ -166,16 +166,15 @@ std::vector<Member> members() {
     return row("SketchEditScope_" + member, kNs + "SketchEditScopeProxy::" + member, scopeUnit,
                "SketchEditScope", "SketchEditScope::" + native, call, arguments, std::move(names));
   };
-  m.push_back(row(
-      "SketchEditScope_constructor", "`anonymous-namespace'::SketchEditScope_constructor", scopeUnit, "",
-      "SketchEditScope::SketchEditScope",
-      [](const Ref<DocumentProxy>& document, const Ref<clr::String>& transactionName) {
-        return clr::gcnew<S>(document, transactionName);
-      },
-      ARGS(c.document, clr::str("T")), {"document", "transactionName"}));
+  m.push_back(row("SketchEditScope_constructor", "`anonymous-namespace'::SketchEditScope_constructor",
+                  scopeUnit, "", "SketchEditScope::SketchEditScope",
+                  [](const Ref<DocumentProxy>& document, const Ref<clr::String>& transactionName) {
+                    return clr::gcnew<S>(document, transactionName);
+                  },
+                  ARGS(c.document, clr::str("T")), {"document", "transactionName"}));
   m.push_back(scope("Start", "start", &S::Start, ARGS(c.scope, c.sketchId), {"sketchId"}));
-  m.push_back(scope("StartWithNewSketch", "startWithNewSketch", &S::StartWithNewSketch, ARGS(c.scope, c.wallId),
-                    {"elementId"}));
+  m.push_back(scope("StartWithNewSketch", "startWithNewSketch", &S::StartWithNewSketch,
+                    ARGS(c.scope, c.wallId), {"elementId"}));
   m.push_back(scope("IsSketchEditingSupported", "isSketchEditingSupported", &S::IsSketchEditingSupported,
                     ARGS(c.scope, c.sketchId), {"sketchId"}));
   m.push_back(scope("IsElementWithoutSketch", "isElementWithoutSketch", &S::IsElementWithoutSketch,
@@ -197,15 +196,17 @@ std::vector<Member> members() {
   m.push_back(check("IsValidBoundaryOnView", "isValidBoundaryOnView", &B::IsValidBoundaryOnView,
                     ARGS(c.document, c.planId, c.loops), {"document", "viewId", "curveLoops"}));
   m.push_back(check("IsValidBoundaryOnSketchPlane", "isValidBoundaryOnSketchPlane",
-                    &B::IsValidBoundaryOnSketchPlane, ARGS(c.sketchPlane, c.loops), {"sketchPlane", "curveLoops"}));
+                    &B::IsValidBoundaryOnSketchPlane, ARGS(c.sketchPlane, c.loops),
+                    {"sketchPlane", "curveLoops"}));
 
   // ---- FaceSplitterProxy
   using F = FaceSplitterProxy;
   const std::string fsUnit = "gensrc/elements/APIFaceSplitterProxy.cpp";
   m.push_back(row("FaceSplitter_SplitElementId_get", kNs + "FaceSplitterProxy::SplitElementId::get", fsUnit,
-                  "FaceSplitter", "FaceSplitter::getSplitElementId", &F::get_SplitElementId, ARGS(c.splitter)));
-  m.push_back(row("FaceSplitter_GetBoundaries", kNs + "FaceSplitterProxy::GetBoundaries", fsUnit, "FaceSplitter",
-                  "FaceSplitter::getBoundaries", &F::GetBoundaries, ARGS(c.splitter)));
+                  "FaceSplitter", "FaceSplitter::getSplitElementId", &F::get_SplitElementId,
+                  ARGS(c.splitter)));
+  m.push_back(row("FaceSplitter_GetBoundaries", kNs + "FaceSplitterProxy::GetBoundaries", fsUnit,
+                  "FaceSplitter", "FaceSplitter::getBoundaries", &F::GetBoundaries, ARGS(c.splitter)));
 
   // ---- The calculation locations
   const std::string cpUnit = "gensrc/elements/APIRoomCalculationPointProxy.cpp";
@@ -231,17 +232,18 @@ std::vector<Member> members() {
     std::string test = member;
     std::replace(test.begin(), test.end(), ':', '_');
     return row("FromTo_" + test, kNs + "SpatialElementFromToCalculationPointsProxy::" + member, cpUnit,
-               "SpatialElementFromToCalculationPoints", "SpatialElementFromToCalculationPoints::" + native, call,
-               arguments, std::move(names));
+               "SpatialElementFromToCalculationPoints", "SpatialElementFromToCalculationPoints::" + native,
+               call, arguments, std::move(names));
   };
   m.push_back(pair("FromPosition::get", "getFromPosition", &FT::get_FromPosition, ARGS(c.pair), {}));
   m.push_back(pair("FromPosition::set", "setFromPosition", &FT::set_FromPosition, ARGS(c.pair, c.xyz),
                    {"fromPosition"}));
   m.push_back(pair("ToPosition::get", "getToPosition", &FT::get_ToPosition, ARGS(c.pair), {}));
-  m.push_back(pair("ToPosition::set", "setToPosition", &FT::set_ToPosition, ARGS(c.pair, c.xyz), {"toPosition"}));
+  m.push_back(
+      pair("ToPosition::set", "setToPosition", &FT::set_ToPosition, ARGS(c.pair, c.xyz), {"toPosition"}));
   m.push_back(pair("Flip", "flip", &FT::Flip, ARGS(c.pair), {}));
-  m.push_back(pair("MakeFromPositionAcceptable", "makeFromPositionAcceptable", &FT::MakeFromPositionAcceptable,
-                   ARGS(c.pair, c.xyz), {"newFromLocation"}));
+  m.push_back(pair("MakeFromPositionAcceptable", "makeFromPositionAcceptable",
+                   &FT::MakeFromPositionAcceptable, ARGS(c.pair, c.xyz), {"newFromLocation"}));
   m.push_back(pair("MakeToPositionAcceptable", "makeToPositionAcceptable", &FT::MakeToPositionAcceptable,
                    ARGS(c.pair, c.xyz), {"newToLocation"}));
   m.push_back(pair("IsAcceptableFromPosition", "isAcceptableFromPosition", &FT::IsAcceptableFromPosition,
@@ -399,7 +401,8 @@ TEST_F(SketchMembersTest, StartWithNewSketchSketchesTheElement) {
 // The native refusal of an empty name (not null: the converter lets it through) reaches the
 // caller, and no proxy exists; the new-expression has freed the half-built scope.
 TEST_F(SketchMembersTest, AThrowingScopeConstructorLeavesNoScope) {
-  auto e = expectThrow<ArgumentExceptionProxy>([&] { (void)clr::gcnew<SketchEditScopeProxy>(c.document, clr::str("")); });
+  auto e = expectThrow<ArgumentExceptionProxy>(
+      [&] { (void)clr::gcnew<SketchEditScopeProxy>(c.document, clr::str("")); });
   EXPECT_EQ(utf8(e.get_ArgName()), "transactionName");
 }
 
@@ -415,7 +418,8 @@ TEST_F(SketchMembersTest, AnEmptyListIsAnEmptyArrayAndGetsTheNativeAnswer) {
 TEST_F(SketchMembersTest, ANullLoopFailsNamingTheList) {
   FaultInjector::CallRecorder recorder;
   auto list = loopList({c.loop, Ref<CurveLoopProxy>()});
-  auto e = expectThrow<ArgumentNullExceptionProxy>([&] { (void)BoundaryValidationProxy::IsValidHorizontalBoundary(list); });
+  auto e = expectThrow<ArgumentNullExceptionProxy>(
+      [&] { (void)BoundaryValidationProxy::IsValidHorizontalBoundary(list); });
   EXPECT_EQ(utf8(e.get_ArgName()), "curveLoops");
   EXPECT_EQ(recorder.count("BoundaryValidation::isValidHorizontalBoundary"), 0);
   // The loop lent before the null one is still its proxy's.
@@ -431,7 +435,8 @@ TEST_F(SketchMembersTest, ChecksAnswerForTheirPlanes) {
   EXPECT_FALSE(BoundaryValidationProxy::IsValidBoundaryOnView(
       c.document, clr::gcnew<ElementIdProxy>(c.section->getId()), c.loops));
   EXPECT_TRUE(BoundaryValidationProxy::IsValidBoundaryOnSketchPlane(c.sketchPlane, c.loops));
-  EXPECT_FALSE(BoundaryValidationProxy::IsValidBoundaryOnSketchPlane(clr::gcnew<SketchPlaneProxy>(c.wallPlane), c.loops));
+  EXPECT_FALSE(BoundaryValidationProxy::IsValidBoundaryOnSketchPlane(
+      clr::gcnew<SketchPlaneProxy>(c.wallPlane), c.loops));
 }
 
 // Each check, answering or throwing: the proxies keep the very loops they lent, and the curves
@@ -443,7 +448,9 @@ TEST_F(SketchMembersTest, LentLoopsStayWithTheirProxies) {
   };
   const Check checks[] = {
       {"BoundaryValidation::isValidHorizontalBoundary",
-       [](Ctx&, const Ref<clr::List<CurveLoopProxy>>& l) { (void)BoundaryValidationProxy::IsValidHorizontalBoundary(l); }},
+       [](Ctx&, const Ref<clr::List<CurveLoopProxy>>& l) {
+         (void)BoundaryValidationProxy::IsValidHorizontalBoundary(l);
+       }},
       {"BoundaryValidation::isValidBoundaryOnView",
        [](Ctx& c, const Ref<clr::List<CurveLoopProxy>>& l) {
          (void)BoundaryValidationProxy::IsValidBoundaryOnView(c.document, c.planId, l);
@@ -484,7 +491,8 @@ TEST_F(SketchMembersTest, LentLoopsStayWithTheirProxies) {
 // Face splitters.
 
 TEST_F(SketchMembersTest, SplitElementIdIsANewIdProxy) {
-  EXPECT_EQ(ElementIdProxy::get_Value(FaceSplitterProxy::get_SplitElementId(c.splitter)), c.wall->getId().asInt64());
+  EXPECT_EQ(ElementIdProxy::get_Value(FaceSplitterProxy::get_SplitElementId(c.splitter)),
+            c.wall->getId().asInt64());
 }
 
 TEST_F(SketchMembersTest, BoundariesAreOwnedByTheirProxiesWithNullForAMissingLoop) {
@@ -524,8 +532,9 @@ struct ValidationKind {
 template <class K>
 class ValidationProxyTest : public ::testing::Test {};
 
-using ValidationKinds = ::testing::Types<ValidationKind<BoundaryValidationProxy, BoundaryValidation>,
-                                         ValidationKind<ValidateCurveLoopsOptionsProxy, ValidateCurveLoopsOptions>>;
+using ValidationKinds =
+    ::testing::Types<ValidationKind<BoundaryValidationProxy, BoundaryValidation>,
+                     ValidationKind<ValidateCurveLoopsOptionsProxy, ValidateCurveLoopsOptions>>;
 TYPED_TEST_SUITE(ValidationProxyTest, ValidationKinds);
 
 template <class P, class T>
@@ -593,14 +602,16 @@ TEST(FormsTest, EachFormCrossesAsItsOwnProxyOverItsElement) {
   auto* combination = doc.create<FamilyGeomCombination>();
   auto* info = doc.create<ProjectInfo>();
   EXPECT_EQ(crossing<Element>(extrusion).as<ExtrusionProxy>()->getNativeObjectAsExtrusionElem(), extrusion);
-  EXPECT_EQ(crossing<Element>(revolution).as<RevolutionProxy>()->getNativeObjectAsRevolutionElem(), revolution);
+  EXPECT_EQ(crossing<Element>(revolution).as<RevolutionProxy>()->getNativeObjectAsRevolutionElem(),
+            revolution);
   EXPECT_EQ(crossing<Element>(sweep).as<SweepProxy>()->getNativeObjectAsSweepElem(), sweep);
   EXPECT_EQ(crossing<Element>(sweptBlend).as<SweptBlendProxy>()->getSweptBlendElem(), sweptBlend);
   Ref<clr::Object> generic = crossing<Element>(genSweep);
   EXPECT_EQ(generic->GetType(), clr::typeof<GenericFormProxy>());
   EXPECT_EQ(generic.as<GenericFormProxy>()->getNativeObjectAsGenSweep(), genSweep);
-  EXPECT_EQ(crossing<Element>(combination).as<GeomCombinationProxy>()->getNativeObjectAsFamilyGeomCombination(),
-            combination);
+  EXPECT_EQ(
+      crossing<Element>(combination).as<GeomCombinationProxy>()->getNativeObjectAsFamilyGeomCombination(),
+      combination);
   EXPECT_EQ(crossing<Element>(info).as<ProjectInfoProxy>()->getNativeObjectAsProjectInfo(), info);
 }
 
@@ -628,11 +639,12 @@ TEST(FormsTest, CastAccessorsAnswerNullForAForeignElement) {
 
 TEST_F(SketchMembersTest, CalculationLocationsCrossAsTheirOwnClasses) {
   EXPECT_EQ(crossing<Element>(c.pointNative)->GetType(), clr::typeof<SpatialElementCalculationPointProxy>());
-  EXPECT_EQ(crossing<Element>(c.pairNative)->GetType(), clr::typeof<SpatialElementFromToCalculationPointsProxy>());
+  EXPECT_EQ(crossing<Element>(c.pairNative)->GetType(),
+            clr::typeof<SpatialElementFromToCalculationPointsProxy>());
   Ref<clr::Object> plain = crossing<Element>(c.locationNative);
   EXPECT_EQ(plain->GetType(), clr::typeof<SpatialElementCalculationLocationProxy>());
-  Ref<XYZProxy> marker =
-      SpatialElementCalculationLocationProxy::get_MarkerPosition(plain.as<SpatialElementCalculationLocationProxy>());
+  Ref<XYZProxy> marker = SpatialElementCalculationLocationProxy::get_MarkerPosition(
+      plain.as<SpatialElementCalculationLocationProxy>());
   EXPECT_EQ(XYZProxy::get_X(marker), 7.0);
 }
 

@@ -83,15 +83,15 @@ std::vector<std::unique_ptr<CurveLoop>> make(F... f) {
 const BoundaryCase kBoundaries[] = {
     {"Empty", [] { return make(); }, false, false},
     {"OneSquare", [] { return make([] { return square(0); }); }, true, true},
-    {"TwoSquaresOneHeight", [] { return make([] { return square(0); }, [] { return square(0, 3); }); }, true, true},
+    {"TwoSquaresOneHeight", [] { return make([] { return square(0); }, [] { return square(0, 3); }); }, true,
+     true},
     {"HalfDisc", [] { return make(halfDisc); }, true, true},
     {"RaisedSquare", [] { return make([] { return square(3); }); }, true, false},
     {"TwoHeights", [] { return make([] { return square(0); }, [] { return square(3); }); }, false, false},
     {"Upright", [] { return make(upright); }, false, false},
     {"Open", [] { return make(open); }, false, false},
     {"MissingLoop",
-     [] { return make([] { return square(0); }, [] { return std::unique_ptr<CurveLoop>(); }); },
-     false,
+     [] { return make([] { return square(0); }, [] { return std::unique_ptr<CurveLoop>(); }); }, false,
      false},
 };
 

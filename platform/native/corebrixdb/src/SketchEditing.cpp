@@ -72,7 +72,8 @@ bool horizontalBoundary(const OwnerArr<CurveLoop>& curveLoops) {
 
 std::unique_ptr<CurveLoop> copyOf(const CurveLoop& loop) {
   auto copy = std::make_unique<CurveLoop>();
-  for (int32_t i = 0; i < loop.size(); ++i) copy->append(std::unique_ptr<GCurve>(loop.at(i)->copy().relinquish()));
+  for (int32_t i = 0; i < loop.size(); ++i)
+    copy->append(std::unique_ptr<GCurve>(loop.at(i)->copy().relinquish()));
   return copy;
 }
 
@@ -120,7 +121,8 @@ bool SketchEditScope::isSketchEditingSupported(ElementId sketchId) const {
 bool SketchEditScope::isElementWithoutSketch(ElementId elementId) const {
   FaultInjector::consult("SketchEditScope::isElementWithoutSketch");
   const Element* element = m_pDocument ? m_pDocument->getElement(elementId) : nullptr;
-  return element && !element->isKindOf(SketchBase::s_GetARunTimeClass()) && !sketchOf(*m_pDocument, elementId);
+  return element && !element->isKindOf(SketchBase::s_GetARunTimeClass()) &&
+         !sketchOf(*m_pDocument, elementId);
 }
 
 bool SketchEditScope::isSketchEditingSupportedForSketchBasedElement(ElementId elemId) const {
@@ -155,7 +157,8 @@ bool BoundaryValidation::isValidBoundaryOnView(ADocument* document, ElementId vi
                                                const OwnerArr<CurveLoop>& curveLoops) {
   FaultInjector::consult("BoundaryValidation::isValidBoundaryOnView");
   if (!document) throw InvalidArgumentException(L"document", L"The document is null.");
-  const bool drawnHorizontally = elementAs<DBViewPlan>(document, viewId) || elementAs<DBViewDrafting>(document, viewId);
+  const bool drawnHorizontally =
+      elementAs<DBViewPlan>(document, viewId) || elementAs<DBViewDrafting>(document, viewId);
   return drawnHorizontally && horizontalBoundary(curveLoops);
 }
 

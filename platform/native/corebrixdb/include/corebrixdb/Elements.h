@@ -435,10 +435,12 @@ class BoundaryValidation : public ReferenceableClass {
   static bool isValidHorizontalBoundary(const OwnerArr<CurveLoop>& curveLoops);
   // A plan or drafting view of the document (they are drawn in the horizontal plane) and a valid
   // horizontal boundary. Throws InvalidArgumentException for a null document.
-  static bool isValidBoundaryOnView(ADocument* document, ElementId viewId, const OwnerArr<CurveLoop>& curveLoops);
+  static bool isValidBoundaryOnView(ADocument* document, ElementId viewId,
+                                    const OwnerArr<CurveLoop>& curveLoops);
   // At least one loop; every loop present, closed and in the sketch plane's plane. Throws
   // InvalidArgumentException for a null sketch plane.
-  static bool isValidBoundaryOnSketchPlane(const SketchPlane* sketchPlane, const OwnerArr<CurveLoop>& curveLoops);
+  static bool isValidBoundaryOnSketchPlane(const SketchPlane* sketchPlane,
+                                           const OwnerArr<CurveLoop>& curveLoops);
 };
 
 // How curve loops are validated.
