@@ -18,7 +18,7 @@
 #include <zarpodb/ZarpoApplication.h>
 
 #include "runtime/Hospice.h"
-#include "runtime/WeakOrOwnedProxy.h"
+#include "Source/WeakOrOwnedProxy.h"
 #include "runtime/WeakPointer.h"
 
 namespace {

@@ -6,7 +6,7 @@
 // benchmark cycles through its classes and the baseline through the same registered keys. The
 // run ends with the ratios.
 
-#include "runtime/RuntimeMap.h"
+#include "runtime/InternalAPITypeMap.h"
 #include "tests/runtime/runtimemap/RuntimeMapProbe.h"
 
 #include <basekit/AObject.h>

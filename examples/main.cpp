@@ -1,12 +1,16 @@
 // A short tour of the proxy layer: an application with one document, levels, grids and a
 // reference plane made and read through their proxies, a leader added and edited, a native
-// failure arriving as an exception proxy, the two ways an owned native object is released, and a
-// blend's sketch edited in a scope with its boundary checked.
+// failure arriving as an exception proxy, the two ways an owned native object is released, an
+// element moved and copied, with a connector's shape and sizes, and a blend's sketch edited in
+// a scope with its boundary checked.
 // Each section prints what it shows.
 
+#include <basekitapi/ElementIdProxy.h>
 #include <clr/GC.h>
 #include <clr/List.h>
 #include <clr/String.h>
+#include <clr/Type.h>
+#include <corebrixdb/Connectors.h>
 #include <corebrixdb/Datums.h>
 #include <corebrixdb/Elements.h>
 #include <corebrixdb/Views.h>
@@ -16,9 +20,13 @@
 #include <zarpodb/FaultInjection.h>
 #include <zarpodb/ZarpoApplication.h>
 
+#include "Source/APILocationPointImpl.h"
+#include "Source/APILocationPointProxy.h"
+#include "gensrc/elements/APIConnectorElemProxy.h"
 #include "gensrc/elements/APIBlendElemProxy.h"
 #include "gensrc/elements/APIBoundaryValidationProxy.h"
 #include "gensrc/elements/APIDatumPlaneProxy.h"
+#include "gensrc/elements/APIElementTransformUtilsProxy.h"
 #include "gensrc/elements/APIGridProxy.h"
 #include "gensrc/elements/APILeaderProxy.h"
 #include "gensrc/elements/APILevelProxy.h"
@@ -32,6 +40,7 @@
 
 #include <geomkitapi/CurveLoopProxy.h>
 #include <geomkitapi/LineProxy.h>
+#include <geomkitapi/ReferenceProxy.h>
 
 #include <cxxabi.h>
 
@@ -196,6 +205,43 @@ void hospice(Tour& t) {
             << hospice.getLiveEntryCount() << " left\n";
 }
 
+// The point of a connector's location is its origin; the inherited setter moves it.
+class ConnectorPoint : public LocationPointImpl {
+ public:
+  explicit ConnectorPoint(const Ref<LocationProxy>& location) : LocationPointImpl(location) {}
+  Ref<XYZProxy> get_Point() override {
+    const auto* connector = static_cast<const ConnectorElem*>(get_Location()->getElement());
+    return clr::gcnew<XYZProxy>(connector->getCoordinateSystem().getOrigin());
+  }
+};
+
+void movingAndConnectors(Tour& t) {
+  heading("Moving, copying and connectors");
+  auto* form = t.doc->create<ExtrusionElem>();
+  auto face = clr::gcnew<ReferenceProxy>(new Pick(form->getId(), 0), true);
+  Ref<ConnectorElementProxy> duct = ConnectorElementProxy::CreateDuctConnector(
+      t.document, Mechanical::DuctSystemTypeProxy::SupplyAir, ConnectorProfileTypeProxy::Rectangular, face);
+  std::cout << "  a rectangular duct connector on a form: domain " << static_cast<int>(ConnectorElementProxy::get_Domain(duct))
+            << ", shape " << static_cast<int>(ConnectorElementProxy::get_Shape(duct)) << ", width "
+            << ConnectorElementProxy::get_Width(duct) << ", height " << ConnectorElementProxy::get_Height(duct)
+            << ", radius " << ConnectorElementProxy::get_Radius(duct) << "\n";
+
+  clr::Type::RegisterConstructor<ConnectorPoint, Ref<LocationProxy>>();
+  auto location = clr::gcnew<LocationPointProxy>(duct, clr::typeof<ConnectorPoint>());
+  LocationPointProxy::set_Point(location, clr::gcnew<XYZProxy>(2.0, 1.0, 0.0));
+  std::cout << "  moved through its point location to " << text(LocationPointProxy::get_Point(location))
+            << "; the origin reads " << text(ConnectorElementProxy::get_Origin(duct)) << "\n";
+
+  auto ids = clr::gcnew<clr::List<ElementIdProxy>>();
+  ids->Add(ElementProxy::get_Id(duct));
+  auto copies = ElementTransformUtilsProxy::CopyElements(t.document, ids, clr::gcnew<XYZProxy>(0.0, 0.0, 3.0));
+  auto copy = clr::gcnew<ConnectorElementProxy>(static_cast<ConnectorElem*>(
+      t.doc->getElement(ElementId(ElementIdProxy::get_Value(copies.as<clr::List<ElementIdProxy>>()->get_Item(0))))));
+  std::cout << "  ElementTransformUtilsProxy::CopyElements made " << copies->get_Count() << " copy at "
+            << text(ConnectorElementProxy::get_Origin(copy)) << ", width " << ConnectorElementProxy::get_Width(copy)
+            << "\n";
+}
+
 void sketches(Tour& t) {
   heading("A blend's sketch, edited in a scope, and its boundary checked");
   // The family made a blend natively, drawn in a sketch on a floor plane.
@@ -256,6 +302,7 @@ int main() {
     leaders(tour);
     nativeFailure(tour);
     hospice(tour);
+    movingAndConnectors(tour);
     sketches(tour);
     finish(tour);
   } catch (const ExceptionProxy& e) {

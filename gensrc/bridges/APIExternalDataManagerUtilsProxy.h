@@ -4,7 +4,7 @@
 
 #include <corebrixdb/Bridges.h>
 
-#include "runtime/WeakOrOwnedProxy.h"
+#include "Source/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::UI {
 

@@ -7,7 +7,7 @@
 #include "gensrc/bridges/InterfaceBridges.h"
 #include "gensrc/schedules/ICustomFieldPropertiesBase.h"
 #include "runtime/Identity.h"
-#include "runtime/WeakOrOwnedProxy.h"
+#include "Source/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 

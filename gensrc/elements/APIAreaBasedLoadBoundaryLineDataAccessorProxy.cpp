@@ -4,7 +4,7 @@
 #include <clr/HashSet.h>
 
 #include "Source/APIElementIdProxyTypeConverter.h"
-#include "runtime/CollectionConversion.h"
+#include "runtime/InternalAPITypeConverter.h"
 #include "runtime/Member.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Electrical {

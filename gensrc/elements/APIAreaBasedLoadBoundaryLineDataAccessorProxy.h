@@ -7,7 +7,7 @@
 #include <corebrixdb/Elements.h>
 
 #include "runtime/Identity.h"
-#include "runtime/WeakOrOwnedProxy.h"
+#include "Source/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 class ElementIdProxy;

@@ -4,7 +4,7 @@
 #include "inc/APIADocumentProxyTypeConverter.h"
 #include "inc/APICurveLoopProxyTypeConverter.h"
 #include "inc/APISketchPlaneProxyTypeConverter.h"
-#include "runtime/CollectionConversion.h"
+#include "runtime/InternalAPITypeConverter.h"
 #include "runtime/Member.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {

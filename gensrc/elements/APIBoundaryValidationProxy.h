@@ -11,7 +11,7 @@
 
 #include "gensrc/elements/APISketchPlaneProxy.h"
 #include "runtime/Identity.h"
-#include "runtime/WeakOrOwnedProxy.h"
+#include "Source/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 

@@ -14,7 +14,7 @@
 #include "inc/APICurveElemProxyTypeConverter.h"
 #include "inc/APIGCurveProxyTypeConverter.h"
 #include "inc/APISketchPlaneProxyTypeConverter.h"
-#include "runtime/CollectionConversion.h"
+#include "runtime/InternalAPITypeConverter.h"
 #include "runtime/Member.h"
 
 #include <array>

@@ -8,7 +8,7 @@
 #include "inc/APIDBViewProxyTypeConverter.h"
 #include "inc/APIGCurveProxyTypeConverter.h"
 #include "inc/APILeaderProxyTypeConverter.h"
-#include "runtime/CollectionConversion.h"
+#include "runtime/InternalAPITypeConverter.h"
 #include "runtime/Member.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {

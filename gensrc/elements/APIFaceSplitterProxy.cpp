@@ -2,7 +2,7 @@
 
 #include "Source/APIElementIdProxyTypeConverter.h"
 #include "inc/APICurveLoopProxyTypeConverter.h"
-#include "runtime/CollectionConversion.h"
+#include "runtime/InternalAPITypeConverter.h"
 #include "runtime/Member.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {

@@ -7,7 +7,7 @@
 #include "inc/APIADocumentProxyTypeConverter.h"
 #include "inc/APICurveLoopProxyTypeConverter.h"
 #include "inc/APIGridProxyTypeConverter.h"
-#include "runtime/CollectionConversion.h"
+#include "runtime/InternalAPITypeConverter.h"
 #include "runtime/Member.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {

@@ -8,7 +8,7 @@
 #include <foundation/APIObjectCreator.h>
 
 #include "runtime/Identity.h"
-#include "runtime/WeakOrOwnedProxy.h"
+#include "Source/WeakOrOwnedProxy.h"
 
 #include <cstdint>
 

@@ -7,7 +7,7 @@
 #include <foundation/APIObjectCreator.h>
 
 #include "runtime/Identity.h"
-#include "runtime/WeakOrOwnedProxy.h"
+#include "Source/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 

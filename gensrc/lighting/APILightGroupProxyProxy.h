@@ -7,7 +7,7 @@
 #include <corebrixdb/Lighting.h>
 
 #include "runtime/Identity.h"
-#include "runtime/WeakOrOwnedProxy.h"
+#include "Source/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB::Lighting {
 

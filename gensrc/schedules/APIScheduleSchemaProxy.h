@@ -4,7 +4,7 @@
 #include <corebrixdb/Schedules.h>
 
 #include "runtime/Identity.h"
-#include "runtime/WeakOrOwnedProxy.h"
+#include "Source/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 

@@ -5,7 +5,7 @@
 #include <corebrixdb/Site.h>
 
 #include "runtime/Identity.h"
-#include "runtime/WeakOrOwnedProxy.h"
+#include "Source/WeakOrOwnedProxy.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 

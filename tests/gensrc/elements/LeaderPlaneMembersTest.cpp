@@ -28,7 +28,7 @@
 #include "gensrc/elements/APISketchProxy.h"
 #include "inc/APILeaderProxyTypeConverter.h"
 #include "runtime/Conversion.h"
-#include "runtime/RuntimeMap.h"
+#include "runtime/InternalAPITypeMap.h"
 #include "support/MemberCalls.h"
 #include "support/TestKit.h"
 

@@ -40,7 +40,7 @@
 #include "gensrc/elements/APISketchPlaneProxy.h"
 #include "gensrc/elements/APISweepElemProxy.h"
 #include "gensrc/elements/APISweptBlendElemProxy.h"
-#include "runtime/RuntimeMap.h"
+#include "runtime/InternalAPITypeMap.h"
 #include "support/DatumFixture.h"
 #include "support/MemberCalls.h"
 #include "support/TestKit.h"

@@ -1,7 +1,7 @@
 // The sibling libraries' creators are in the runtime map once they are loaded: native objects
 // that cross through the map get the proxy of their most specific class.
 
-#include "runtime/RuntimeMap.h"
+#include "runtime/InternalAPITypeMap.h"
 
 #include <basekitapi/ElementIdProxy.h>
 #include <dbapi/DocumentProxy.h>

@@ -233,7 +233,7 @@ TEST(CollectionNullRule, EachFormRejectsAtItsOwnSiteAndOtherwiseStaysEmpty) {
     for (const Rejection& r : rs) {
       EXPECT_EQ(r.function, "InternalAPITypeConverter::ManagedToNative");
       // Named after the foundation's unit of the class, at each form's own throw.
-      EXPECT_EQ(r.file, "runtime/InternalAPITypeConverter.h");
+      EXPECT_EQ(r.file, "runtime/include/runtime/InternalAPITypeConverter.h");
       EXPECT_NE(throwsites::sourceLine(r.file, r.line).find("throw corebrix::nullRejected("),
                 std::string::npos)
           << r.file << ":" << r.line;

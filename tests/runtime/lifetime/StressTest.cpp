@@ -16,7 +16,7 @@
 #include <zarpodb/ZarpoApplication.h>
 
 #include "runtime/OwnedValueProxy.h"
-#include "runtime/WeakOrOwnedProxy.h"
+#include "Source/WeakOrOwnedProxy.h"
 
 #include "runtime/lifetime/Natives.h"
 

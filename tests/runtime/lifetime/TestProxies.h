@@ -6,7 +6,7 @@
 
 #include "runtime/DerivedProxy.h"
 #include "runtime/OwnedValueProxy.h"
-#include "runtime/WeakOrOwnedProxy.h"
+#include "Source/WeakOrOwnedProxy.h"
 
 #include "runtime/lifetime/Natives.h"
 

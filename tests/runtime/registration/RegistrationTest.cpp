@@ -136,7 +136,7 @@
 #include "gensrc/bridges/APIICustomFieldServerProxy.h"
 #include "gensrc/bridges/APIIExternalDataManagerServerProxy.h"
 #include "runtime/HeaderConstants.h"
-#include "runtime/RuntimeMap.h"
+#include "runtime/InternalAPITypeMap.h"
 #include "support/TestKit.h"
 
 namespace {

@@ -324,7 +324,7 @@ TEST_P(FailureIdentityTest, NamesTheLookupAndItsThrowSite) {
   EXPECT_EQ(id->get_Function()->ToUtf8(), "InternalAPIObjectRuntimeMap::getAPIObjectCreator");
   const std::string file = id->get_File()->ToUtf8();
   // Named after the foundation's unit of the lookup.
-  EXPECT_EQ(file, "runtime/InternalAPITypeMap.h");
+  EXPECT_EQ(file, "runtime/include/runtime/InternalAPITypeMap.h");
   EXPECT_NE(sourceLine(file, id->get_Line()).find(GetParam().throwSite), std::string::npos)
       << "line " << id->get_Line() << ": " << sourceLine(file, id->get_Line());
 }

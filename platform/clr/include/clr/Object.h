@@ -7,7 +7,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <string_view>  // declares std::hash, specialised below, without all of <functional>
 #include <type_traits>
 #include <utility>
 

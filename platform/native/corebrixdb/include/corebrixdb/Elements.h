@@ -24,57 +24,8 @@
 #include <Owner.h>
 #include <OwnerArr.h>
 
-// The physical domains a connector serves.
-struct ConnectorDomainType {
-  enum Enum : int32_t { Undefined = 0, Hvac = 1, Electrical = 2, Piping = 3, CableTrayConduit = 4 };
-};
-
-// The domain of a connector element together with its system classification.
-class ConnectorElemDomain {
- public:
-  ConnectorElemDomain() noexcept = default;
-  ConnectorElemDomain(ConnectorDomainType::Enum domain, int32_t systemClassification) noexcept
-      : m_domain(domain), m_systemClassification(systemClassification) {}
-
-  ConnectorDomainType::Enum getDomainType() const noexcept { return m_domain; }
-  int32_t getSystemClassification() const noexcept { return m_systemClassification; }
-
- private:
-  ConnectorDomainType::Enum m_domain = ConnectorDomainType::Undefined;
-  int32_t m_systemClassification = 0;
-};
-
-// Where a connector sits: its origin and its coordinate system.
-class ConnectorData {
- public:
-  ConnectorData() noexcept = default;
-  ConnectorData(const XYZ& origin, const Trf& coordinateSystem) noexcept
-      : m_origin(origin), m_coordinateSystem(coordinateSystem) {}
-
-  const XYZ& getOrigin() const noexcept { return m_origin; }
-  const Trf& getCoordinateSystem() const noexcept { return m_coordinateSystem; }
-
- private:
-  XYZ m_origin;
-  Trf m_coordinateSystem;
-};
-
-// A connector on a planar face at which a system connects.
-class ConnectorElem : public Element {
-  A_DECLARE_RUNTIME_CLASS(ConnectorElem)
- public:
-  ConnectorElem() = default;
-  ConnectorElem(const ConnectorElemDomain& domain, const ConnectorData& data) noexcept
-      : m_domain(domain), m_data(data) {}
-  ~ConnectorElem() override;
-
-  const ConnectorElemDomain& getDomain() const noexcept { return m_domain; }
-  const ConnectorData& getConnectorData() const noexcept { return m_data; }
-
- private:
-  ConnectorElemDomain m_domain;
-  ConnectorData m_data;
-};
+// Connector elements and their domain and data.
+#include <corebrixdb/Connectors.h>
 
 // Elements whose geometry can be joined into geometry combinations.
 class CombinableElement : public Element {
@@ -238,40 +189,51 @@ class ElementSlowFilter : public ElementFilter {
   ~ElementSlowFilter() override;
 };
 
-// Passes the elements whose geometry intersects a given geometry.
+// Passes the elements whose geometry intersects a given geometry. Model elements with geometry
+// of their own (forms and their combinations, connectors) are of a supported category.
 class ElementIntersectsFilter : public ElementSlowFilter {
   A_DECLARE_RUNTIME_CLASS(ElementIntersectsFilter)
  public:
   explicit ElementIntersectsFilter(bool inverted = false) noexcept : ElementSlowFilter(inverted) {}
   ~ElementIntersectsFilter() override;
+
+  static bool isCategorySupported(const Element* element);
+  // Of a supported category and in a document.
+  static bool isElementSupported(const Element* element);
 };
 
+// The one-argument constructors are constructors of their own: not inverted.
 class ElementIntersectsElementFilter : public ElementIntersectsFilter {
   A_DECLARE_RUNTIME_CLASS(ElementIntersectsElementFilter)
  public:
   ElementIntersectsElementFilter() = default;
-  explicit ElementIntersectsElementFilter(ElementId elementId, bool inverted = false) noexcept
-      : ElementIntersectsFilter(inverted), m_elementId(elementId) {}
+  // Both throw InvalidArgumentException ("element") for a null element.
+  explicit ElementIntersectsElementFilter(const Element* element);
+  ElementIntersectsElementFilter(const Element* element, bool inverted);
   ~ElementIntersectsElementFilter() override;
 
-  ElementId getElementId() const noexcept { return m_elementId; }
+  // The element while it lives; null for a filter made without one or once it was deleted.
+  Element* getElement() const;
 
  private:
-  ElementId m_elementId;
+  ProxyLink m_element;
 };
 
 class ElementIntersectsSolidFilter : public ElementIntersectsFilter {
   A_DECLARE_RUNTIME_CLASS(ElementIntersectsSolidFilter)
  public:
   ElementIntersectsSolidFilter() = default;
-  explicit ElementIntersectsSolidFilter(const GBRep& solid, bool inverted = false)
-      : ElementIntersectsFilter(inverted), m_solid(solid) {}
+  // The filter keeps a copy of the solid. Both throw InvalidArgumentException ("solid") for a
+  // null solid.
+  explicit ElementIntersectsSolidFilter(const GBRep* solid);
+  ElementIntersectsSolidFilter(const GBRep* solid, bool inverted);
   ~ElementIntersectsSolidFilter() override;
 
-  const GBRep& getSolid() const noexcept { return m_solid; }
+  // Null for a filter made without a solid.
+  GBRep* getSolid();
 
  private:
-  GBRep m_solid;
+  std::unique_ptr<GBRep> m_solid;
 };
 
 // A scope in which a document is edited in a mode of its own; active until it ends.
