@@ -1,8 +1,9 @@
 // A short tour of the proxy layer: an application with one document, levels, grids and a
 // reference plane made and read through their proxies, a leader added and edited, a native
 // failure arriving as an exception proxy, the two ways an owned native object is released, an
-// element moved and copied with a connector's shape and sizes, and curve elements and a reference
-// point placed on a plane. Each section prints what it shows.
+// element moved and copied with a connector's shape and sizes, curve elements and a reference
+// point placed on a plane, and a blend's sketch edited in a scope with its boundary checked.
+// Each section prints what it shows.
 
 #include <basekitapi/ElementIdProxy.h>
 #include <basekitapi/UVProxy.h>
@@ -13,10 +14,12 @@
 #include <corebrixdb/Connectors.h>
 #include <corebrixdb/CurveElements.h>
 #include <corebrixdb/Datums.h>
+#include <corebrixdb/Elements.h>
 #include <corebrixdb/ReferencePoints.h>
 #include <corebrixdb/Views.h>
 #include <foundation/ExceptionProxy.h>
 #include <geomkit/Geometry.h>
+#include <geomkitapi/CurveLoopProxy.h>
 #include <geomkitapi/LineProxy.h>
 #include <geomkitapi/ReferenceProxy.h>
 #include <zarpodb/ADocument.h>
@@ -26,6 +29,8 @@
 #include "Source/APILocationPointImpl.h"
 #include "Source/APILocationPointProxy.h"
 #include "Source/APIReferencePointProxy.h"
+#include "gensrc/elements/APIBlendElemProxy.h"
+#include "gensrc/elements/APIBoundaryValidationProxy.h"
 #include "gensrc/elements/APIConnectorElemProxy.h"
 #include "gensrc/elements/APICurveElemProxy.h"
 #include "gensrc/elements/APIDatumPlaneProxy.h"
@@ -34,9 +39,12 @@
 #include "gensrc/elements/APILeaderProxy.h"
 #include "gensrc/elements/APILevelProxy.h"
 #include "gensrc/elements/APIReferencePlaneProxy.h"
+#include "gensrc/elements/APISketchEditScopeProxy.h"
+#include "gensrc/elements/APISketchPlaneProxy.h"
 #include "inc/APIADocumentProxyTypeConverter.h"
 #include "inc/APICurveElemProxyTypeConverter.h"
 #include "inc/APIDBViewProxyTypeConverter.h"
+#include "inc/APIElementProxyTypeConverter.h"
 #include "runtime/ConverterKinds.h"
 
 #include <cxxabi.h>
@@ -266,6 +274,45 @@ void curvesAndPoints(Tour& t) {
             << point->getRotationAngle() << " rad\n";
 }
 
+void sketches(Tour& t) {
+  heading("A blend's sketch, edited in a scope, and its boundary checked");
+  // The family made a blend natively, drawn in a sketch on a floor plane.
+  SketchPlane* floor = SketchPlane::create(t.doc, Plane(XYZ(0, 0, 0), XYZ(0, 0, 1)));
+  BlendElem* blendNative = t.doc->create<BlendElem>();
+  Sketch* sketch = t.doc->create<Sketch>(floor->getId(), blendNative->getId());
+  Ref<ElementProxy> blend;
+  InternalAPITypeConverter::NativeToManaged(static_cast<Element*>(blendNative), blend);
+  std::cout << "  the native blend came back as a " << className(typeid(*blend))
+            << ", also a GenericFormProxy: " << std::boolalpha
+            << static_cast<bool>(blend.as<GenericFormProxy>()) << "\n";
+
+  auto scope = clr::gcnew<SketchEditScopeProxy>(t.document, clr::str("Edit the blend's sketch"));
+  const auto blendId = clr::gcnew<ElementIdProxy>(blendNative->getId());
+  std::cout << "  a new SketchEditScopeProxy owns its scope; the blend's sketch can be edited: "
+            << SketchEditScopeProxy::IsSketchEditingSupportedForSketchBasedElement(scope, blendId) << "\n";
+  SketchEditScopeProxy::Start(scope, clr::gcnew<ElementIdProxy>(sketch->getId()));
+  std::cout << "  Start() began editing sketch " << sketch->getId().asInt64() << "\n";
+
+  auto square = std::make_unique<CurveLoop>();
+  square->append(std::make_unique<GLine>(XYZ(0, 0, 0), XYZ(6, 0, 0)));
+  square->append(std::make_unique<GLine>(XYZ(6, 0, 0), XYZ(6, 6, 0)));
+  square->append(std::make_unique<GLine>(XYZ(6, 6, 0), XYZ(0, 6, 0)));
+  square->append(std::make_unique<GLine>(XYZ(0, 6, 0), XYZ(0, 0, 0)));
+  auto loop = clr::gcnew<CurveLoopProxy>(square.release(), true);
+  auto loops = clr::gcnew<clr::List<CurveLoopProxy>>();
+  loops->Add(loop);
+  std::cout << "  a square of four lines on the floor is a valid horizontal boundary: "
+            << BoundaryValidationProxy::IsValidHorizontalBoundary(loops) << "; on the floor's sketch plane: "
+            << BoundaryValidationProxy::IsValidBoundaryOnSketchPlane(clr::gcnew<SketchPlaneProxy>(floor),
+                                                                     loops)
+            << "\n";
+  std::cout << "  the checks borrowed the loop; its proxy still owns it, with "
+            << loop->getNativeObjectAsCurveLoop()->size() << " curves\n";
+  loop->Dispose();
+  scope->Dispose();
+  std::cout << "  Dispose() freed the loop and the scope\n";
+}
+
 void finish(Tour& t) {
   heading("The end");
   std::unique_ptr<ZarpoApplication> app = std::move(t.app);
@@ -289,6 +336,7 @@ int main() {
     hospice(tour);
     movingAndConnectors(tour);
     curvesAndPoints(tour);
+    sketches(tour);
     finish(tour);
   } catch (const ExceptionProxy& e) {
     std::cerr << "example: unexpected " << className(typeid(e)) << ": " << e.get_Message()->ToUtf8() << "\n";
