@@ -35,6 +35,16 @@ struct Marker final : Object {
 };
 constexpr uintptr_t kMarker = 1;
 
+// About 20 microseconds of polling before the finalizer thread sleeps.
+constexpr int kSpins = 512;
+inline void pause() noexcept {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#else
+  std::this_thread::yield();
+#endif
+}
+
 // Never destroyed: the finalizer thread and objects still queued at exit may outlive every
 // static destructor, so the state stays reachable until the process ends.
 //
@@ -166,6 +176,12 @@ void FinalizerQueue::run() {
   t_isFinalizerThread = true;
   for (;;) {
     uintptr_t item = takeAll();
+    // A producer that drops objects steadily refills the queue within microseconds: a short spin
+    // spares it the system call of a wake-up for nearly every object.
+    for (int spin = 0; !item && spin < kSpins && !stopping.load(std::memory_order_relaxed); ++spin) {
+      pause();
+      if (head.load(std::memory_order_relaxed)) item = takeAll();
+    }
     if (!item) {
       std::unique_lock<std::mutex> lock(mutex);
       sleeping.store(true, std::memory_order_seq_cst);
