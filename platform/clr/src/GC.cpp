@@ -66,6 +66,8 @@ struct FinalizerQueue {
   // Nothing more will be finalized: the thread has left its loop, or never started before the
   // process began to end (under the mutex).
   bool stopped = false;
+  // What the stopped thread had taken but not run: it stays queued (reachable) until the end.
+  uintptr_t left = 0;
 
   void push(Object* o, uintptr_t tag) {
     const uintptr_t item = reinterpret_cast<uintptr_t>(o) | tag;
@@ -206,7 +208,10 @@ void FinalizerQueue::run() {
       else
         finalizeOne(o);
     }
-    if (stopping.load(std::memory_order_acquire)) break;
+    if (stopping.load(std::memory_order_acquire)) {
+      left = item;
+      break;
+    }
   }
   // Stopped between two objects: what is left stays queued, and waiters may go.
   std::lock_guard<std::mutex> lock(mutex);
