@@ -29,13 +29,21 @@ void validateNativeInstance(const void* p);
 template <class T>
 class CorebrixDBAPIManagedWeakPointer : public Proxy::DisposableObject {
  public:
-  // A failure while making the link frees its block; no managed object results.
-  explicit CorebrixDBAPIManagedWeakPointer(T* p) : m_weakPtr(new WeakPointer<T>(p)) {}
-  CorebrixDBAPIManagedWeakPointer() noexcept : m_weakPtr(nullptr) {}
+  // A failure while making the link frees its block; no managed object results. Only a link to
+  // an object has a native record to release, so only such a weak pointer is registered for
+  // finalization; one without (an owning proxy's) is freed at once, its block with it.
+  explicit CorebrixDBAPIManagedWeakPointer(T* p) : m_weakPtr(new WeakPointer<T>(p)) {
+    if (!p) clr::GC::SuppressFinalize(this);
+  }
+  CorebrixDBAPIManagedWeakPointer() noexcept : m_weakPtr(nullptr) { clr::GC::SuppressFinalize(this); }
+  // Freed without finalization (none registered, or suppressed after a failed disposal): the
+  // block, if any, goes with it.
+  ~CorebrixDBAPIManagedWeakPointer() override { deleteWeakPointer(); }
 
   void assign(T* p) {
     deleteWeakPointer();
     m_weakPtr = new WeakPointer<T>(p);
+    if (p) clr::GC::ReRegisterForFinalize(this);
   }
 
   bool isValid() { return ptr() != nullptr; }

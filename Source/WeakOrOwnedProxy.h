@@ -64,6 +64,9 @@ class WeakOrOwnedCore : public Root {
   WeakOrOwnedCore(T* native, bool owned, const std::source_location& where)
       : m_wpRefObject(clr::gcnew<weak_pointer_type>(owned ? nullptr : native)),
         m_pOwnedObject(owned ? native : nullptr) {
+    // A borrowing proxy's finalization has nothing to release (its weak pointer is finalized on
+    // its own), so only an owning one is registered for it.
+    if (!owned) clr::GC::SuppressFinalize(this);
     if (!native) [[unlikely]] {
       abandonConstruction();
       raiseNullObject(ConstructorId<Class>::function, where);

@@ -123,18 +123,14 @@ void EnumCopy(benchmark::State& state) {
   }
 }
 
-constexpr int kRepetitions = 9;
-BENCHMARK(ListToArr)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(ListToVector)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(ArrToList)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(AllocateProxies)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(DoubleConvert)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(DoubleCopy)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(EnumConvert)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(EnumCopy)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(ListToArr)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ListToVector)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ArrToList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AllocateProxies)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DoubleConvert);
+BENCHMARK(DoubleCopy);
+BENCHMARK(EnumConvert);
+BENCHMARK(EnumCopy);
 
 }  // namespace
 
@@ -143,8 +139,7 @@ int main(int argc, char** argv) {
     auto ratio = [&](const char* what, const char* a, const char* b) {
       const double na = r.nanoseconds(a), nb = r.nanoseconds(b);
       if (na <= 0 || nb <= 0) return;
-      std::printf("%s: %.1f ns / %.1f ns = %.2f times (medians of %d)\n", what, na, nb, na / nb,
-                  kRepetitions);
+      std::printf("%s: %.1f ns / %.1f ns = %.2f times\n", what, na, nb, na / nb);
     };
     ratio("IList<ElementIdProxy> to Arr<ElementId> vs reserved vector", "ListToArr", "ListToVector");
     ratio("Arr<ElementId> to a list of id proxies vs allocating the proxies", "ArrToList", "AllocateProxies");

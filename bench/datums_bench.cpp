@@ -172,6 +172,16 @@ Model& model() {
   return level->getRelativeElevation();
 }
 
+// The native getter called directly, as the proxy calls it (both are calls into a shared library).
+void BM_NativeGetRelativeElevationDirect(benchmark::State& state) {
+  const Level* level = model().level;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(level);
+    benchmark::DoNotOptimize(level->getRelativeElevation());
+  }
+}
+BENCHMARK(BM_NativeGetRelativeElevationDirect);
+
 void BM_NativeGetRelativeElevation(benchmark::State& state) {
   double (*volatile call)(const Level*) = &nativeRelativeElevation;
   const Level* level = model().level;
@@ -184,11 +194,15 @@ BENCHMARK(BM_NativeGetRelativeElevation);
 
 void BM_LevelProxyGetElevation(benchmark::State& state) {
   const clr::Ref<LevelProxy>& proxy = model().levelProxy;
-  for (auto _ : state) benchmark::DoNotOptimize(LevelProxy::get_Elevation(proxy));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(&proxy);
+    benchmark::DoNotOptimize(LevelProxy::get_Elevation(proxy));
+  }
 }
 BENCHMARK(BM_LevelProxyGetElevation);
 
-// ---- Create: batches timed by hand, the new levels deleted outside the timing.
+// ---- Create: batches timed by hand, the new levels deleted outside the timing. One iteration is
+// one batch (its time is the batch's), so the iteration count is not multiplied by the batch.
 
 template <class Make>
 void createBatches(benchmark::State& state, Make&& make) {
@@ -199,10 +213,11 @@ void createBatches(benchmark::State& state, Make&& make) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kCreateBatch; ++i) made.push_back(make(m));
     const auto stop = std::chrono::steady_clock::now();
-    state.SetIterationTime(std::chrono::duration<double>(stop - start).count() / kCreateBatch);
+    state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
     for (const ElementId& id : made) m.small->deleteElement(id);
     made.clear();
   }
+  state.SetItemsProcessed(state.iterations() * kCreateBatch);
   clr::GC::WaitForPendingFinalizers();
 }
 
@@ -211,6 +226,7 @@ void BM_NativeLevelCreate(benchmark::State& state) {
 }
 BENCHMARK(BM_NativeLevelCreate)->UseManualTime();
 
+// The returned proxy is dropped inside the timing, as a caller that discards it would.
 void BM_LevelProxyCreate(benchmark::State& state) {
   createBatches(state, [](Model& m) {
     clr::Ref<LevelProxy> level = LevelProxy::Create(m.smallProxy, 1.0);
@@ -276,8 +292,12 @@ int main(int argc, char** argv) {
       if (p <= 0 || n <= 0) return;
       std::printf("%s: %.2f ns vs %.2f ns native, %.2f times (target <= %.1f)\n", what, p, n, p / n, target);
     };
-    ratio("LevelProxy::get_Elevation", "BM_LevelProxyGetElevation", "BM_NativeGetRelativeElevation", 2.0);
-    ratio("LevelProxy::Create", "BM_LevelProxyCreate", "BM_NativeLevelCreate", 3.0);
+    ratio("LevelProxy::get_Elevation vs the getter called directly", "BM_LevelProxyGetElevation",
+          "BM_NativeGetRelativeElevationDirect", 1.5);
+    ratio("LevelProxy::get_Elevation vs the getter through a pointer", "BM_LevelProxyGetElevation",
+          "BM_NativeGetRelativeElevation", 1.5);
+    ratio("LevelProxy::Create, proxy dropped (per batch of 64)", "BM_LevelProxyCreate", "BM_NativeLevelCreate",
+          2.0);
     ratio("MultiSegmentGridProxy::GetGridIds (10 000 ids)", "BM_MultiSegmentGridProxyGetGridIds",
           "BM_NativeGridIdsIntoList", 1.5);
     const MemoryFigures f = measureWatchingProxy();

@@ -1,21 +1,31 @@
 // The lifetime paths against what they would cost done by hand:
 //  - a finalizer handing its owned object to the hospice (release rule, addOne<T>, the entry)
 //    against pushing the same pointer onto a mutex-guarded vector reserved beforehand;
-//  - IsValidObject of a watching proxy against WeakPointer<T>::isValid() called directly.
-// Read the pairs as ratios of their times per object / per call.
+//  - IsValidObject of a watching proxy (a test class, and LeaderProxy with its receiver read on
+//    every call) against WeakPointer<T>::isValid() called directly;
+//  - dropping owning LeaderProxy objects until each is finalized and its leader waits in the
+//    hospice, finalizer thread included, from one and from eight producers, against deleting
+//    the same leaders directly.
+// The program ends with the ratios, from the medians when run with repetitions.
 
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include <basekit/AObject.h>
 #include <basekit/Referenceable.h>
 #include <clr/GC.h>
+#include <corebrixdb/Datums.h>
 #include <zarpodb/ZarpoApplication.h>
+
+#include "gensrc/elements/APILeaderProxy.h"
+#include "RatioReporter.h"
 
 #include "runtime/Hospice.h"
 #include "Source/WeakOrOwnedProxy.h"
@@ -115,10 +125,26 @@ class WatchedProxy
 void BM_IsValidObjectOfAWatchingProxy(benchmark::State& state) {
   auto watched = std::make_unique<Watched>();
   auto proxy = clr::gcnew<WatchedProxy>(watched.get());
-  for (auto _ : state) benchmark::DoNotOptimize(WatchedProxy::get_IsValidObject(proxy));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(&proxy);  // the receiver is read on every call
+    benchmark::DoNotOptimize(WatchedProxy::get_IsValidObject(proxy));
+  }
   proxy->Dispose();
 }
 BENCHMARK(BM_IsValidObjectOfAWatchingProxy);
+
+using Quandrel::Zarpo::Proxy::DB::LeaderProxy;
+
+void BM_IsValidObjectOfAWatchingLeaderProxy(benchmark::State& state) {
+  auto leader = std::make_unique<Leader>();
+  auto proxy = clr::gcnew<LeaderProxy>(leader.get());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(&proxy);
+    benchmark::DoNotOptimize(LeaderProxy::get_IsValidObject(proxy));
+  }
+  proxy->Dispose();
+}
+BENCHMARK(BM_IsValidObjectOfAWatchingLeaderProxy);
 
 void BM_WeakPointerIsValid(benchmark::State& state) {
   auto watched = std::make_unique<Watched>();
@@ -131,6 +157,72 @@ void BM_WeakPointerIsValid(benchmark::State& state) {
 }
 BENCHMARK(BM_WeakPointerIsValid);
 
+// ---- Finalizer throughput: each producer drops kDrops owning leader proxies; an iteration ends
+// once all of them are finalized and their leaders wait in the hospice (which then deletes them,
+// outside the timing).
+constexpr int kDrops = 20000;
+
+void BM_DropOwningLeaderProxiesUntilFinalized(benchmark::State& state) {
+  const int producers = static_cast<int>(state.range(0));
+  auto app = ZarpoApplication::create(producers * kDrops);
+  for (auto _ : state) {
+    std::vector<std::thread> threads;
+    for (int t = 0; t < producers; ++t)
+      threads.emplace_back([] {
+        for (int i = 0; i < kDrops; ++i) clr::gcnew<LeaderProxy>(new Leader, true);
+      });
+    for (std::thread& t : threads) t.join();
+    clr::GC::WaitForPendingFinalizers();
+    state.PauseTiming();
+    app->getDiscardedObjectsHospice().destroyDiscardedObjects();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * producers * kDrops);
+}
+BENCHMARK(BM_DropOwningLeaderProxiesUntilFinalized)->Arg(1)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_DeleteLeadersDirectly(benchmark::State& state) {
+  const int producers = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    std::vector<std::thread> threads;
+    for (int t = 0; t < producers; ++t)
+      threads.emplace_back([] {
+        for (int i = 0; i < kDrops; ++i) {
+          Leader* leader = new Leader;
+          benchmark::DoNotOptimize(leader);
+          delete leader;
+        }
+      });
+    for (std::thread& t : threads) t.join();
+  }
+  state.SetItemsProcessed(state.iterations() * producers * kDrops);
+}
+BENCHMARK(BM_DeleteLeadersDirectly)->Arg(1)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return bench::runWithRatios(argc, argv, [](const bench::RatioReporter& r) {
+    auto ratio = [&](const char* what, const char* a, const char* b, const char* target) {
+      const double na = r.nanoseconds(a), nb = r.nanoseconds(b);
+      if (na <= 0 || nb <= 0) return;
+      std::printf("%s: %.3f ns vs %.3f ns, %.2f times (%s)\n", what, na, nb, na / nb, target);
+    };
+    ratio("releasing into the hospice vs a guarded vector", "BM_ReleaseIntoHospice", "BM_PushOntoGuardedVector",
+          "no target");
+    ratio("IsValidObject of a watching test proxy vs WeakPointer::isValid", "BM_IsValidObjectOfAWatchingProxy",
+          "BM_WeakPointerIsValid", "target <= 2");
+    ratio("IsValidObject of a watching LeaderProxy vs WeakPointer::isValid",
+          "BM_IsValidObjectOfAWatchingLeaderProxy", "BM_WeakPointerIsValid", "target <= 2");
+    for (const char* n : {"1", "8"}) {
+      const std::string drop = std::string("BM_DropOwningLeaderProxiesUntilFinalized/") + n + "";
+      const std::string del = std::string("BM_DeleteLeadersDirectly/") + n + "";
+      const double nd = r.nanoseconds(drop), nn = r.nanoseconds(del);
+      if (nd <= 0 || nn <= 0) continue;
+      const double objects = std::stod(n) * kDrops;
+      std::printf("%s producer(s): %.2f M objects/s fully finalized vs %.2f M/s deleted directly, %.2f times "
+                  "(target <= 5)\n",
+                  n, objects / nd * 1e3, objects / nn * 1e3, nd / nn);
+    }
+  });
+}

@@ -29,7 +29,7 @@ clr::Ref<ManagedProxyToNativeParameter> ArgDescriptor::materialize() const {
 
 namespace frame_detail {
 
-void raiseNullReceiver(std::string_view function, std::string_view shortName, const Site& where) {
+void raiseNullReceiver(std::string_view function, std::string_view shortName, Site where) {
   throw ArgumentNullExceptionProxy(identity(function, where.file_name(), where.line()),
                                    clr::String::FromUtf8(shortName));
 }
@@ -40,7 +40,7 @@ void raiseApplication(const ApplicationException& e) {
   std::terminate();
 }
 
-void raiseInternal(std::string_view function, const Site& where) {
+void raiseInternal(std::string_view function, Site where) {
   // The runtime gives no exception_ptr for a foreign exception. Naming abi::__forced_unwind in a
   // handler instead would bind its reference to the null object the runtime passes for it.
   if (!std::current_exception()) throw;
@@ -48,7 +48,7 @@ void raiseInternal(std::string_view function, const Site& where) {
                                clr::str("An unidentified native exception was thrown by internal Zarpo code."));
 }
 
-void raiseErrorCode(std::string_view function, std::string_view message, const Site& where) {
+void raiseErrorCode(std::string_view function, std::string_view message, Site where) {
   throw InvalidOperationExceptionProxy(identity(function, where.file_name(), where.line()),
                                        clr::String::FromUtf8(message));
 }

@@ -7,6 +7,10 @@
 
 namespace corebrix {
 
+void native_detail::raiseClassMismatch(const ARuntimeClass* expected) {
+  throw NativeClassMismatch{expected->getClassPersistentName()};
+}
+
 AString toAString(const clr::Ref<clr::String>& s) {
   AString out;
   if (!s) return out;

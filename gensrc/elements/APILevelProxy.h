@@ -22,9 +22,10 @@ class LevelProxy : public corebrix::DerivedProxy<LevelProxy, DatumPlaneProxy, Le
 
   using DerivedProxy::DerivedProxy;
 
-  // Null when the object is of another class. The same as casting getNativeObjectAsDatumPlane(), since
-  // Level derives from DatumPlane, in one test of the run-time class instead of two.
-  Level* getNativeObjectAsLevel() const { return corebrix::downcast<Level*>(getNativeObjectAsElement()); }
+  // The same as casting getNativeObjectAsDatumPlane(), since Level derives from DatumPlane, in one
+  // test of the run-time class instead of two. An object of another class fails
+  // (corebrix::NativeClassMismatch; in a member, the internal error with the member's identity).
+  Level* getNativeObjectAsLevel() const { return corebrix::nativeAs<Level>(getNativeObjectAsElement()); }
 
   // The relative elevation; ProjectElevation is the one above the project base point.
   static double get_Elevation(const clr::Ref<LevelProxy>& self);

@@ -75,10 +75,26 @@ class Arr {
     return insertOne(&MoveConstructOper<T>::FN, &value, growthMode);
   }
 
+  // Appends `count` elements that fill(first, count) constructs in raw storage, in one insertion,
+  // so that the count is written once (into reserved room: nothing moves, nothing is allocated).
+  // fill either constructs all of them or, when it fails, destroys those it made and throws; the
+  // array is then unchanged.
+  template <class Fill>
+  T* appendFilled(int32_t count, Fill& fill, int32_t growthMode) {
+    return static_cast<T*>(ArrImpl::insert(slot(), nullptr, &FillOper<Fill>::FN, &RelocateOper<T>::FN, &fill, -1,
+                                           count, static_cast<int32_t>(sizeof(T)), growthMode));
+  }
+
   void clear() { ArrImpl::remove(slot(), &DestructOper<T>::FN, &RelocateOper<T>::FN, -1, size()); }
 
  private:
   void** slot() noexcept { return &m_first; }
+
+  // The construct operation ArrImpl calls for appendFilled; its source is the fill itself.
+  template <class Fill>
+  struct FillOper {
+    static void FN(void* dst, void* fill, uint64_t count) { (*static_cast<Fill*>(fill))(static_cast<T*>(dst), count); }
+  };
 
   T& insertOne(ArrConstructOper construct, void* src, int32_t growthMode) {
     void* added = ArrImpl::insert(slot(), nullptr, construct, &RelocateOper<T>::FN, src, -1, 1,

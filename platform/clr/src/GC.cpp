@@ -1,20 +1,25 @@
 #include <clr/GC.h>
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 namespace clr {
 namespace detail {
 struct FinalizerAccess {
-  // Finalized once: a resurrected object is freed at once when it dies again unless it is
-  // registered anew.
-  static void unregister(Object* o) noexcept {
-    o->m_gcFlags.fetch_and(static_cast<uint8_t>(~Object::kRegistered), std::memory_order_acq_rel);
+  static uintptr_t& link(Object* o) noexcept { return o->m_state.next; }
+  // The object leaves the queue: its word holds a count again (1, held by the finalizer thread
+  // while it finalizes) and no flag, so it is finalized once; a resurrected object is freed at
+  // once when it dies again unless it is registered anew.
+  static void revive(Object* o) noexcept { std::construct_at(&o->m_state.live); }
+  static bool registered(const Object* o) noexcept {
+    return o->m_state.live.flags.load(std::memory_order_acquire) & Object::kRegistered;
   }
 };
 }  // namespace detail
@@ -22,42 +27,102 @@ namespace {
 
 thread_local bool t_isFinalizerThread = false;
 
+// What WaitForPendingFinalizers queues behind everything queued before it: the finalizer thread
+// reaching it means that all of those were finalized and freed. It lives on the waiter's stack;
+// its address is queued with kMarker set.
+struct Marker final : Object {
+  bool reached = false;  // under the queue's mutex
+};
+constexpr uintptr_t kMarker = 1;
+
+// About 20 microseconds of polling before the finalizer thread sleeps.
+constexpr int kSpins = 512;
+inline void pause() noexcept {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#else
+  std::this_thread::yield();
+#endif
+}
+
 // Never destroyed: the finalizer thread and objects still queued at exit may outlive every
 // static destructor, so the state stays reachable until the process ends.
+//
+// Producers push onto one lock-free stack (a compare-and-swap on its head) and take the mutex
+// only when the finalizer thread waits for work, to wake it. The finalizer thread takes the whole
+// stack at once and runs it oldest first, so objects are finalized in the order of their pushes,
+// which the head's modification order fixes.
 struct FinalizerQueue {
-  std::mutex mutex;
-  std::condition_variable wake;   // finalizer thread: work or stop
-  std::condition_variable idle;   // waiters: a finalizer completed, or the thread stopped
-  std::deque<Object*> queue;
-  // Tickets: objects ever queued, and objects whose finalization has completed. The queue is
-  // first in, first out, so once `completed` reaches the value `queued` had, everything queued
-  // by then has been finalized and freed.
-  uint64_t queued = 0;
-  uint64_t completed = 0;
-  bool busy = false;  // a finalizer is running
-  bool stopping = false;
-  bool started = false;
-  std::thread thread;
+  alignas(64) std::atomic<uintptr_t> head{0};
+  // The finalizer thread waits for work (set and cleared under the mutex).
+  alignas(64) std::atomic<bool> sleeping{false};
+  std::atomic<bool> stopping{false};
+  std::atomic<bool> started{false};
   std::atomic<uint64_t> finalized{0};
+  std::mutex mutex;
+  std::condition_variable wake;  // finalizer thread: work or stop
+  std::condition_variable idle;  // waiters: a marker was reached, or the thread stopped
+  std::thread thread;
+  // Nothing more will be finalized: the thread has left its loop, or never started before the
+  // process began to end (under the mutex).
+  bool stopped = false;
+  // What the stopped thread had taken but not run: it stays queued (reachable) until the end.
+  uintptr_t left = 0;
 
-  void enqueue(Object* o) {
-    std::lock_guard<std::mutex> lock(mutex);
-    queue.push_back(o);
-    ++queued;
-    if (stopping) return;  // process exit: left queued, never run, never freed
-    if (!started) {
-      started = true;
-      thread = std::thread([this] { run(); });
-      std::atexit([] { instance().stop(); });
+  void push(Object* o, uintptr_t tag) {
+    const uintptr_t item = reinterpret_cast<uintptr_t>(o) | tag;
+    uintptr_t top = head.load(std::memory_order_relaxed);
+    do {
+      detail::FinalizerAccess::link(o) = top;
+    } while (!head.compare_exchange_weak(top, item, std::memory_order_seq_cst, std::memory_order_relaxed));
+    // Either the thread, announcing its sleep, then sees this push, or this sees its announcement
+    // (both sequentially consistent); it is woken only then.
+    if (sleeping.load(std::memory_order_seq_cst)) {
+      std::lock_guard<std::mutex> lock(mutex);
+      if (sleeping.load(std::memory_order_relaxed)) {
+        sleeping.store(false, std::memory_order_relaxed);
+        wake.notify_one();
+      }
     }
-    wake.notify_one();
+    if (!started.load(std::memory_order_acquire)) [[unlikely]]
+      start();
+  }
+
+  void start() {
+    std::lock_guard<std::mutex> lock(mutex);
+    // Process exit: what is pushed from now on is left queued, never run, never freed.
+    if (started.load(std::memory_order_relaxed) || stopping.load(std::memory_order_relaxed)) return;
+    thread = std::thread([this] { run(); });
+    started.store(true, std::memory_order_release);
+    std::atexit([] { instance().stop(); });
+  }
+
+  // The whole stack, oldest first; 0 when empty.
+  uintptr_t takeAll() {
+    uintptr_t item = head.exchange(0, std::memory_order_seq_cst);
+    uintptr_t reversed = 0;
+    while (item) {
+      Object* o = reinterpret_cast<Object*>(item & ~kMarker);
+      const uintptr_t below = detail::FinalizerAccess::link(o);
+      detail::FinalizerAccess::link(o) = reversed;
+      reversed = item;
+      item = below;
+    }
+    return reversed;
   }
 
   void run();
+  void finalizeOne(Object* o);
+  void reach(Marker* m) {
+    std::lock_guard<std::mutex> lock(mutex);
+    m->reached = true;
+    idle.notify_all();
+  }
+
   void stop() {
     {
       std::lock_guard<std::mutex> lock(mutex);
-      stopping = true;
+      stopping.store(true, std::memory_order_seq_cst);
     }
     wake.notify_all();
     // A finalizer that ends the process runs this on the finalizer thread itself, which
@@ -69,6 +134,8 @@ struct FinalizerQueue {
         thread.join();
       }
     }
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!started.load(std::memory_order_relaxed)) stopped = true;
     idle.notify_all();
   }
 
@@ -83,8 +150,8 @@ struct FinalizerQueue {
 namespace detail {
 
 void releaseSlow(Object* o) noexcept {
-  if (o->m_gcFlags.load(std::memory_order_acquire) & Object::kRegistered) {
-    FinalizerQueue::instance().enqueue(o);
+  if (FinalizerAccess::registered(o)) {
+    FinalizerQueue::instance().push(o, 0);
   } else {
     delete o;
   }
@@ -92,54 +159,85 @@ void releaseSlow(Object* o) noexcept {
 
 }  // namespace detail
 
+void FinalizerQueue::finalizeOne(Object* o) {
+  detail::FinalizerAccess::revive(o);
+  try {
+    o->Finalize();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Unhandled exception in a finalizer: %s\n", e.what());
+    std::terminate();
+  } catch (...) {
+    std::fprintf(stderr, "Unhandled exception in a finalizer\n");
+    std::terminate();
+  }
+  o->release();
+  finalized.fetch_add(1, std::memory_order_relaxed);
+}
+
 void FinalizerQueue::run() {
   t_isFinalizerThread = true;
-  std::unique_lock<std::mutex> lock(mutex);
   for (;;) {
-    wake.wait(lock, [this] { return stopping || !queue.empty(); });
-    if (stopping) break;
-    Object* o = queue.front();
-    queue.pop_front();
-    busy = true;
-    lock.unlock();
-    detail::FinalizerAccess::unregister(o);
-    o->addRef();  // the count was 0; this thread holds the object while it finalizes
-    try {
-      o->Finalize();
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "Unhandled exception in a finalizer: %s\n", e.what());
-      std::terminate();
-    } catch (...) {
-      std::fprintf(stderr, "Unhandled exception in a finalizer\n");
-      std::terminate();
+    uintptr_t item = takeAll();
+    // A producer that drops objects steadily refills the queue within microseconds: a short spin
+    // spares it the system call of a wake-up for nearly every object.
+    for (int spin = 0; !item && spin < kSpins && !stopping.load(std::memory_order_relaxed); ++spin) {
+      pause();
+      if (head.load(std::memory_order_relaxed)) item = takeAll();
     }
-    o->release();
-    finalized.fetch_add(1, std::memory_order_relaxed);
-    lock.lock();
-    busy = false;
-    ++completed;
-    idle.notify_all();
+    if (!item) {
+      std::unique_lock<std::mutex> lock(mutex);
+      sleeping.store(true, std::memory_order_seq_cst);
+      item = takeAll();
+      if (!item) {
+        wake.wait(lock, [this] {
+          return !sleeping.load(std::memory_order_relaxed) || stopping.load(std::memory_order_relaxed);
+        });
+        sleeping.store(false, std::memory_order_relaxed);
+        if (stopping.load(std::memory_order_relaxed)) break;
+        continue;
+      }
+      sleeping.store(false, std::memory_order_relaxed);
+    }
+    while (item && !stopping.load(std::memory_order_acquire)) {
+      const bool isMarker = item & kMarker;
+      Object* o = reinterpret_cast<Object*>(item & ~kMarker);
+      // Read first: a finalized object is freed, a reached marker returns to its waiter.
+      item = detail::FinalizerAccess::link(o);
+      if (isMarker)
+        reach(static_cast<Marker*>(o));
+      else
+        finalizeOne(o);
+    }
+    if (stopping.load(std::memory_order_acquire)) {
+      left = item;
+      break;
+    }
   }
+  // Stopped between two objects: what is left stays queued, and waiters may go.
+  std::lock_guard<std::mutex> lock(mutex);
+  stopped = true;
+  idle.notify_all();
 }
 
 void GC::SuppressFinalize(const Object* obj) noexcept {
-  if (obj) const_cast<Object*>(obj)->m_gcFlags.fetch_and(static_cast<uint8_t>(~Object::kRegistered));
+  if (obj) const_cast<Object*>(obj)->m_state.live.flags.store(Object::kSuppressed, std::memory_order_release);
 }
 
 void GC::ReRegisterForFinalize(const Object* obj) noexcept {
-  if (obj) const_cast<Object*>(obj)->m_gcFlags.fetch_or(Object::kRegistered);
+  if (obj) const_cast<Object*>(obj)->m_state.live.flags.store(Object::kRegistered, std::memory_order_release);
 }
 
 void GC::WaitForPendingFinalizers() {
   // As in the runtime, a finalizer that waits for finalizers does not wait for itself.
   if (t_isFinalizerThread) return;
   FinalizerQueue& q = FinalizerQueue::instance();
+  // Only what is queued now: objects queued later, behind the marker, cannot hold it up. Once
+  // the thread has stopped (the process is ending) the rest is never finalized and this returns;
+  // a finalizer that ends the process is still running, and holds it.
+  Marker marker;
+  q.push(&marker, kMarker);
   std::unique_lock<std::mutex> lock(q.mutex);
-  // Only what is queued now: objects queued later, while this waits, cannot hold it up. Once
-  // the thread stops (the process is ending) the rest is never finalized, and this returns as
-  // soon as no finalizer runs; a finalizer that ends the process still runs.
-  const uint64_t target = q.queued;
-  q.idle.wait(lock, [&q, target] { return q.completed >= target || (q.stopping && !q.busy); });
+  q.idle.wait(lock, [&q, &marker] { return marker.reached || q.stopped; });
 }
 
 bool GC::IsFinalizerThread() noexcept { return t_isFinalizerThread; }

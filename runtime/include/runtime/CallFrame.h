@@ -36,18 +36,17 @@ using Quandrel::Zarpo::Proxy::ManagedProxyToNativeParameter;
 
 namespace frame_detail {
 // Cold paths, out of line: every one throws.
-[[noreturn]] void raiseNullReceiver(std::string_view function, std::string_view shortName,
-                                    const Site& where);
+// Sites pass by value, in registers: the hot path stores nothing for them.
+[[noreturn]] void raiseNullReceiver(std::string_view function, std::string_view shortName, Site where);
 [[noreturn]] void raiseApplication(const ApplicationException& e);
 // Only from inside the catch-all: a foreign exception (the forced unwind of thread
 // cancellation) is rethrown unchanged, anything else becomes the internal error.
-[[noreturn]] void raiseInternal(std::string_view function, const Site& where);
-[[noreturn]] void raiseErrorCode(std::string_view function, std::string_view message,
-                                 const Site& where);
+[[noreturn]] void raiseInternal(std::string_view function, Site where);
+[[noreturn]] void raiseErrorCode(std::string_view function, std::string_view message, Site where);
 
 // The three handlers, in their order, around body().
 template <class Id, class Body>
-decltype(auto) protect(const Site& where, Body&& body) {
+decltype(auto) protect(Site where, Body&& body) {
   try {
     return std::forward<Body>(body)();
   } catch (const ApplicationException& e) {
@@ -82,7 +81,7 @@ class FrameBase {
 template <class Id, class P>
 class InstanceFrame : public FrameBase<Id> {
  public:
-  InstanceFrame(const clr::Ref<P>& self, const Site& where) : m_self(self.get()) {
+  InstanceFrame(const clr::Ref<P>& self, Site where) : m_self(self.get()) {
     if (!m_self) [[unlikely]]
       frame_detail::raiseNullReceiver(Id::function, Id::shortName, where);
   }

@@ -12,6 +12,7 @@
 
 #include "runtime/Conversion.h"
 
+#include <new>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -75,8 +76,8 @@ void InternalAPITypeConverter::ManagedToNative(const clr::Ref<M>& list, Arr<T>* 
     if (cd::rejectsNull(d)) throw corebrix::nullRejected(*d, cd::kCollections, __FILE__, __LINE__);
     return;
   }
-  n->reserve(list->get_Count(), cd::kGrowthMode);
-  cd::forEachElement<E>(list, [&](const clr::element_t<E>& element) {
+  // One element's native form, a copy that the array keeps.
+  auto convert = [&](const clr::element_t<E>& element) -> T {
     if constexpr (cd::copied_element<E, T>) {
       // The leaf lends the proxy's object; the array keeps a copy of it.
       using Leaf = corebrix::leaf_t<T>;
@@ -88,19 +89,40 @@ void InternalAPITypeConverter::ManagedToNative(const clr::Ref<M>& list, Arr<T>* 
       } else {
         Leaf::ManagedToNative(element, &source, d);
       }
-      if (source)
-        n->appendOne(*source, cd::kGrowthMode);
-      else
-        n->appendOne(T(), cd::kGrowthMode);
+      return source ? T(*source) : T();
     } else {
       T native = cd::freshElement<T>();
       ManagedToNative(element, &native, d, tag_t<E, T>{});
-      if constexpr (std::is_pointer_v<T>)
-        n->appendOne(std::move(native), cd::kGrowthMode);
-      else
-        n->appendOne(native, cd::kGrowthMode);
+      return native;
     }
-  });
+  };
+  if constexpr (requires(const clr::List<E>& l) { l.data(); }) {
+    // The runtime's own list: its count is exact, so the elements are converted straight into
+    // reserved room and the array's count is written once, as for a reserved vector.
+    if (const auto* contiguous = dynamic_cast<const clr::List<E>*>(list.get())) {
+      const clr::element_t<E>* const elements = contiguous->data();
+      const auto count = static_cast<int32_t>(contiguous->size());
+      n->reserve(count, cd::kGrowthMode);
+      if (count == 0) return;
+      uint64_t made = 0;
+      auto fill = [&](T* first, uint64_t k) {
+        for (; made < k; ++made) ::new (static_cast<void*>(first + made)) T(convert(elements[made]));
+      };
+      try {
+        n->appendFilled(count, fill, cd::kGrowthMode);
+      } catch (...) {
+        // The elements converted before the failure stay in the array: they are already in place,
+        // in the reserved room, and only need counting.
+        auto inPlace = [](T*, uint64_t) {};
+        if (made) n->appendFilled(static_cast<int32_t>(made), inPlace, cd::kGrowthMode);
+        throw;
+      }
+      return;
+    }
+  }
+  // Any other list is read through its enumerator, which may yield a count of its own.
+  n->reserve(list->get_Count(), cd::kGrowthMode);
+  for (const clr::element_t<E>& element : list) n->appendOne(convert(element), cd::kGrowthMode);
 }
 
 // IList<P> to borrowed slots: the native member sees an owning array whose slots only borrow.

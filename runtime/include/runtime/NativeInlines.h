@@ -5,6 +5,8 @@
 //   runtimeClass<T>()              T's record, T::s_GetARunTimeClass()
 //   downcast<T*>(AObject*)         p as a T* when p is a kind of T, else null; never throws
 //   downcast<const T*>(p)          the same for a constant or a non-constant AObject*
+//   nativeAs<T>(AObject*)          a proxy's own object as a T: the exact class in one comparison,
+//                                  a subclass by the walk; anything else throws NativeClassMismatch
 //   toAString(managed string)      the characters up to the first NUL; null gives the empty string
 //   formatAString(narrow format, s1, s2, s3, s4)
 //                                  the format widened, its %s conversions given the four texts
@@ -42,6 +44,30 @@ To downcast(native_detail::DowncastSource<To> p) noexcept {
   // A null object is never asked: a member call through null would be undefined.
   if (!p || !p->isKindOf(runtimeClass<T>())) return nullptr;
   return static_cast<To>(p);
+}
+
+// A proxy whose object is not of its native class (it was made over another one). Deliberately
+// neither a managed nor an application exception: inside a member's frame it becomes the
+// internal error carrying that member's identity, and the native member is never called.
+struct NativeClassMismatch {
+  const char* expected;  // the persistent name of the class asked for
+};
+
+namespace native_detail {
+[[noreturn, gnu::cold]] void raiseClassMismatch(const ARuntimeClass* expected);
+}  // namespace native_detail
+
+// For the accessors through which members reach their object, which is never null here (the
+// base accessor has already failed for a dead or missing one). The exact class is the common case
+// and costs one load and one comparison; everything a failure needs stays out of line.
+template <class T>
+T* nativeAs(AObject* p) {
+  const ARuntimeClass* const rc = p->getRuntimeClass();
+  if (rc == runtimeClass<T>()) [[likely]]
+    return static_cast<T*>(p);
+  if (!rc || !rc->isDerivedFrom(runtimeClass<T>())) [[unlikely]]
+    native_detail::raiseClassMismatch(runtimeClass<T>());
+  return static_cast<T*>(p);
 }
 
 AString toAString(const clr::Ref<clr::String>& s);

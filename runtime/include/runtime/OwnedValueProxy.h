@@ -96,6 +96,8 @@ class OwnedValueProxy : public Quandrel::Zarpo::Proxy::DisposableObject {
   // Built with owned false the proxy keeps nothing and behaves as disposed from the start.
   OwnedValueProxy(T* native, bool owned, std::source_location where = std::source_location::current())
       : m_pOwnedObject(owned ? native : nullptr) {
+    // Owning nothing, it has nothing to finalize.
+    if (!m_pOwnedObject) clr::GC::SuppressFinalize(this);
     if (!native) [[unlikely]]
       lifetime_detail::raiseNullObject(ConstructorId<Class>::function, where);
   }

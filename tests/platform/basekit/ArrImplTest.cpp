@@ -233,6 +233,25 @@ TEST_F(ArrImplTest, SourceInsideTheArray) {
   EXPECT_EQ(values(arr), (std::vector<int>{11, 10, 11, 12, 10}));
 }
 
+// A run of the array's own elements that crosses the insertion point is copied as it was before
+// the insertion, with room to spare (nothing must read elements already moved).
+// The relocation here scribbles over the bytes it vacated, which are raw storage afterwards.
+void scribblingRelocateOp(void* dst, void* src, uint64_t count, bool) {
+  const auto d = reinterpret_cast<uintptr_t>(dst), s = reinterpret_cast<uintptr_t>(src);
+  const uint64_t bytes = count * sizeof(Tracked);
+  std::memmove(dst, src, bytes);
+  for (uint64_t i = 0; i < bytes; ++i)
+    if (s + i < d || s + i >= d + bytes) static_cast<unsigned char*>(src)[i] = 0xCD;
+}
+
+TEST_F(ArrImplTest, SourceRunCrossingTheInsertionPoint) {
+  ArrImpl::reserve(&arr, relocateOp, 16, kSize, ArrImpl::kExact);
+  for (int v : {0, 1, 2, 3, 4, 5}) append(&arr, v);
+  void* src = static_cast<Tracked*>(arr) + 1;  // elements 1, 2, 3; the insertion point is 2
+  ArrImpl::insert(&arr, nullptr, copyOp, scribblingRelocateOp, src, 2, 3, kSize, ArrImpl::kExact);
+  EXPECT_EQ(values(arr), (std::vector<int>{0, 1, 1, 2, 3, 2, 3, 4, 5}));
+}
+
 // A failing element copy, with room and when growing, leaves the array as it was.
 class ArrImplFailureTest : public ArrImplTest, public ::testing::WithParamInterface<bool> {};
 

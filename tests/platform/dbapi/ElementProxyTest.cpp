@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -141,12 +142,14 @@ TEST_P(BaseElementProxies, AccessorsFailOnceTheDocumentDeletedTheElement) {
 TEST_P(BaseElementProxies, DisposalAndFinalizationLeaveTheElementToTheDocument) {
   Element* element = GetParam().create(m_doc);
   const ElementId id = element->getId();
+  const uint64_t finalizedBefore = clr::GC::FinalizedCount();
   {
     auto disposed = GetParam().wrap(element, true);
     disposed->Dispose();
-    GetParam().wrap(element, true);  // dropped at once: finalized on the collector's thread
+    GetParam().wrap(element, true);  // dropped at once: freed here, it has nothing to finalize
   }
   clr::GC::WaitForPendingFinalizers();
+  EXPECT_EQ(clr::GC::FinalizedCount(), finalizedBefore) << "an element proxy is never queued";
   EXPECT_EQ(m_doc.getElement(id), element);
   // The element outlives its links and dies with no proxy watching it.
   EXPECT_TRUE(m_doc.deleteElement(id));
@@ -164,17 +167,22 @@ TEST(ElementProxy, AProxyFinalizedAfterItsDocumentDiedReleasesOnlyItsLink) {
   clr::GC::WaitForPendingFinalizers();
 }
 
-TEST(ElementProxy, ProxiesFinalizedWhileTheDocumentDeletesTheirElementsShareTheLinksSafely) {
-  // The collector's thread releases the links while this thread deletes the elements they watch.
+TEST(ElementProxy, ProxiesDroppedWhileTheDocumentDeletesTheirElementsShareTheLinksSafely) {
+  // Another thread drops the proxies, releasing their links, while this one deletes the elements
+  // they watch.
   ADocument doc;
   std::vector<ElementId> ids;
+  std::vector<clr::Ref<ElementProxy>> proxies;
   for (int i = 0; i < 200; ++i) {
     Element* element = doc.create<Element>();
     ids.push_back(element->getId());
-    clr::gcnew<ElementProxy>(element, false);
+    proxies.push_back(clr::gcnew<ElementProxy>(element, false));
   }
+  std::thread dropper([held = std::move(proxies)]() mutable {
+    while (!held.empty()) held.pop_back();
+  });
   for (ElementId id : ids) EXPECT_TRUE(doc.deleteElement(id));
-  clr::GC::WaitForPendingFinalizers();
+  dropper.join();
 }
 
 TEST(ElementProxy, ANullElementIsReportedAsGone) {

@@ -175,14 +175,12 @@ TYPED_TEST(WeakOrOwnedTest, ConstructionOverNullFailsNamingTheObjectAndLeavesNoW
   }
 }
 
-TYPED_TEST(WeakOrOwnedTest, ADroppedOwnerEntersTheHospiceAndItsWeakPointerIsFinalizedOnItsOwn) {
+// The owner is finalized once; its weak pointer, which holds no link, needs no finalizer.
+TYPED_TEST(WeakOrOwnedTest, ADroppedOwnerEntersTheHospiceAndItsWeakPointerIsNotFinalized) {
   const uint64_t finalizedBefore = clr::GC::FinalizedCount();
   clr::gcnew<typename TypeParam::Proxy>(new typename TypeParam::Native, true);
-  // The owner's finalization drops its weak pointer, queued after the first wait began: a
-  // second wait covers it.
   clr::GC::WaitForPendingFinalizers();
-  clr::GC::WaitForPendingFinalizers();
-  EXPECT_EQ(clr::GC::FinalizedCount(), finalizedBefore + 2);
+  EXPECT_EQ(clr::GC::FinalizedCount(), finalizedBefore + 1);
   EXPECT_EQ(this->deleted(), 0);
   EXPECT_EQ(this->hospice().getLiveEntryCount(), 1);
   this->hospice().destroyDiscardedObjects();

@@ -216,15 +216,21 @@ TEST(ManagedWeakPointer, DisposeTwiceThenNoFinalization) {
   watched.reset();
 }
 
+// Only a link to an object needs the finalizer; one made over null, or none at all, is freed at
+// once with its block (the leak checkers see that block go).
 TEST(ManagedWeakPointer, AnUndisposedOneReleasesItsLinkOnTheFinalizerThread) {
   Watched::tally.reset();
   auto watched = std::make_unique<Watched>();
   const uint64_t finalizedBefore = clr::GC::FinalizedCount();
-  clr::gcnew<ManagedWeakPointer>(watched.get());
   clr::gcnew<ManagedWeakPointer>(static_cast<Watched*>(nullptr));
   clr::gcnew<ManagedWeakPointer>();
+  {
+    auto assigned = clr::gcnew<ManagedWeakPointer>();
+    assigned->assign(watched.get());  // now it holds a link, and is finalized for it
+  }
+  clr::gcnew<ManagedWeakPointer>(watched.get());
   clr::GC::WaitForPendingFinalizers();
-  EXPECT_EQ(clr::GC::FinalizedCount(), finalizedBefore + 3);
+  EXPECT_EQ(clr::GC::FinalizedCount(), finalizedBefore + 2);
   // The link is gone; the object still lives and dies normally.
   EXPECT_EQ(Watched::tally.destroyed, 0);
   watched.reset();

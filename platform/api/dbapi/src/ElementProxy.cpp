@@ -25,7 +25,11 @@ namespace {
 
 ElementProxy::ElementProxy(Element* object, bool /*owned*/) : ElementProxy(object) {}
 
-ElementProxy::ElementProxy(Element* object) : m_element(object ? object->asReferenceableClass() : nullptr) {}
+// Its finalization would release nothing, so it is not registered for one: a dropped element
+// proxy is freed at once on the dropping thread, link and all.
+ElementProxy::ElementProxy(Element* object) : m_element(object ? object->asReferenceableClass() : nullptr) {
+  clr::GC::SuppressFinalize(this);
+}
 
 void ElementProxy::Dispose(bool disposing) {
   // Directly on the root object: nothing held here needs a release; the link goes with the proxy.

@@ -1,7 +1,8 @@
 #pragma once
 // The managed object model: every managed class derives from clr::Object, handles are clr::Ref<T>.
 // Reachability is the intrusive reference count; the finalizer thread of clr::GC finalizes
-// unreachable objects whose class overrides Finalize().
+// unreachable objects whose class overrides Finalize(), unless finalization was suppressed (a
+// constructor that knows its object has nothing to finalize suppresses it, as in the runtime).
 
 #include <atomic>
 #include <compare>
@@ -49,11 +50,12 @@ class Object {
   virtual void Finalize() {}
 
   // Reference counting; used by Ref<T>. The count starts at 1, owned by the creator (gcnew).
-  void addRef() const noexcept { m_refs.fetch_add(1, std::memory_order_relaxed); }
+  void addRef() const noexcept { m_state.live.refs.fetch_add(1, std::memory_order_relaxed); }
   void release() const noexcept {
-    if (m_refs.fetch_sub(1, std::memory_order_acq_rel) == 1) detail::releaseSlow(const_cast<Object*>(this));
+    if (m_state.live.refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+      detail::releaseSlow(const_cast<Object*>(this));
   }
-  uint32_t refCountForTests() const noexcept { return m_refs.load(std::memory_order_relaxed); }
+  uint32_t refCountForTests() const noexcept { return m_state.live.refs.load(std::memory_order_relaxed); }
 
  private:
   friend class GC;
@@ -62,9 +64,20 @@ class Object {
   template <class T, class... A>
   friend Ref<T> gcnew(A&&... args);
 
-  enum : uint8_t { kRegistered = 1 };
-  mutable std::atomic<uint32_t> m_refs{1};
-  std::atomic<uint8_t> m_gcFlags{0};
+  // kSuppressed: finalization was suppressed, so gcnew does not register the object.
+  enum : uint8_t { kRegistered = 1, kSuppressed = 2 };
+  // While the object is reachable, its count and finalization flags. Once it is unreachable and
+  // queued for finalization nothing else can reach it, and the same word links it into the
+  // finalizer's queue (so queueing allocates nothing and the object stays two words).
+  union State {
+    struct Live {
+      std::atomic<uint32_t> refs{1};
+      std::atomic<uint8_t> flags{0};
+    } live;
+    uintptr_t next;
+    State() noexcept : live() {}
+  };
+  mutable State m_state;
 };
 
 // Strong, nullable handle. Compares by identity; converts to handles of a base class.
@@ -167,13 +180,17 @@ template <class T>
 inline constexpr bool overridesFinalize = !std::is_same_v<decltype(&T::Finalize), void (Object::*)()>;
 
 // The only way to make a managed object: registers it for finalization when its class
-// overrides Finalize, as the runtime does at allocation.
+// overrides Finalize and its constructor did not suppress finalization, as the runtime does
+// (it registers at allocation, before the constructor runs).
 template <class T, class... A>
 Ref<T> gcnew(A&&... args) {
   static_assert(std::is_base_of_v<Object, T>, "managed classes derive from clr::Object");
   T* p = new T(std::forward<A>(args)...);
   if constexpr (overridesFinalize<T>) {
-    static_cast<Object*>(p)->m_gcFlags.fetch_or(Object::kRegistered, std::memory_order_relaxed);
+    std::atomic<uint8_t>& flags = static_cast<Object*>(p)->m_state.live.flags;
+    // No other thread sees the object yet.
+    if (!(flags.load(std::memory_order_relaxed) & Object::kSuppressed))
+      flags.store(flags.load(std::memory_order_relaxed) | Object::kRegistered, std::memory_order_relaxed);
   }
   return Ref<T>(p, adopt);
 }

@@ -93,7 +93,15 @@ void* ArrImpl::insertGeneral(void** slot, ArrDefaultOper defaultConstruct, ArrCo
   if (needed > std::numeric_limits<int32_t>::max()) throw std::bad_array_new_length();
   const int32_t tail = n - pos;
 
-  if (first && needed <= headerOf(first)->capacity) {
+  // A source run of this array's own elements that starts before the insertion point and ends
+  // after it would be half moved by the relocation of the tail: it is read before anything moves,
+  // into new storage, as when the array grows. (Addresses compared as integers: the source is
+  // usually another object.)
+  const uintptr_t srcAddress = reinterpret_cast<uintptr_t>(src);
+  const uintptr_t atAddress = reinterpret_cast<uintptr_t>(first) + size_t(pos) * es;
+  const bool sourceCrossesInsertion = construct && first && srcAddress >= reinterpret_cast<uintptr_t>(first) &&
+                                      srcAddress < atAddress && srcAddress + size_t(count) * es > atAddress;
+  if (first && needed <= headerOf(first)->capacity && !sourceCrossesInsertion) {
     char* at = first + size_t(pos) * es;
     char* srcBytes = static_cast<char*>(src);
     // A source inside the tail moves with it.
