@@ -80,7 +80,8 @@ void startApplication(Tour& t) {
   InternalAPITypeConverter::NativeToManaged(t.doc, t.document);
   InternalAPITypeConverter::NativeToManaged(static_cast<DBView*>(plan), t.plan);
   std::cout << "  started the application and opened the document \"Tour\" with one plan view\n";
-  std::cout << "  the plan view came back as a " << className(typeid(*t.plan)) << "\n";
+  const ViewProxy& planProxy = *t.plan;
+  std::cout << "  the plan view came back as a " << className(typeid(planProxy)) << "\n";
 }
 
 void levels(Tour& t) {
@@ -115,7 +116,8 @@ void referencePlane(Tour& t) {
   RefPlane* native = t.doc->create<RefPlane>(XYZ(10, -5, 0), XYZ(10, 5, 0));
   corebrix::BorrowedThroughMap<RefPlane, ReferencePlaneProxy>::NativeToManaged(native, t.centreLine);
   std::cout << "  no proxy creates a reference plane, so the tour made one natively and wrapped it\n";
-  std::cout << "  through the runtime map: a " << className(typeid(*t.centreLine)) << "\n";
+  const ReferencePlaneProxy& centreLine = *t.centreLine;
+  std::cout << "  through the runtime map: a " << className(typeid(centreLine)) << "\n";
   std::cout << "  bubble end " << text(ReferencePlaneProxy::get_BubbleEnd(t.centreLine)) << ", free end "
             << text(ReferencePlaneProxy::get_FreeEnd(t.centreLine)) << "\n";
   std::cout << "  direction " << text(ReferencePlaneProxy::get_Direction(t.centreLine)) << ", normal "
