@@ -360,6 +360,28 @@ TEST_P(NullReceiver, FailsBeforeTheRegionWithTheShortName) {
 INSTANTIATE_TEST_SUITE_P(Members, NullReceiver, ::testing::ValuesIn(kNullReceivers),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// g++ and clang give a throw site the same identity: the unit's path from the root, the line of
+// the call that took the site (the entry, or the region of a call spread over lines) and the
+// member's qualified name.
+TEST_F(FrameTest, IdentityIsTheSameUnderEitherCompiler) {
+  const char* const unit = "tests/runtime/frame/FrameModel.cpp";
+  const char* const member = "Quandrel::Zarpo::Proxy::DB::FrameTest::LevelProxy::Elevation::get";
+  EXPECT_STREQ(sites.file, unit);
+
+  const std::unique_ptr<clr::Exception> nullReceiver =
+      managedFailureOf([] { LevelProxy::get_Elevation(nullptr); });
+  ASSERT_TRUE(nullReceiver);
+  expectIdentity(static_cast<const ExceptionProxy&>(*nullReceiver).get_FunctionId(), unit,
+                 sites.elevationGetEnter, member);
+
+  FaultInjector::armNativeCrash("TestLevel::getElevation", "crashed");
+  const std::unique_ptr<clr::Exception> internal =
+      managedFailureOf([&] { LevelProxy::get_Elevation(levelProxy); });
+  ASSERT_TRUE(internal);
+  expectIdentity(static_cast<const ExceptionProxy&>(*internal).get_FunctionId(), unit, sites.elevationGetRun,
+                 member);
+}
+
 TEST_F(FrameTest, ErrorCodeFailsAfterTheRegionWithOutListFilled) {
   FaultInjector::armError("TestDocument::collectElevations", 7);
   Ref<clr::IList<double>> elevations;
