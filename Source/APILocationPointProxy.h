@@ -21,6 +21,11 @@ class LocationPointProxy : public LocationProxy {
   LocationPointProxy(const clr::Ref<ElementProxy>& pElement, const clr::Ref<clr::Type>& pType);
   ~LocationPointProxy() override;
 
+  // Each fails with InvalidOperationExceptionProxy and an empty message without a strategy.
+  static clr::Ref<XYZProxy> get_Point(const clr::Ref<LocationPointProxy>& self);
+  static void set_Point(const clr::Ref<LocationPointProxy>& self, const clr::Ref<XYZProxy>& value);
+  static double get_Rotation(const clr::Ref<LocationPointProxy>& self);
+
  protected:
   const clr::Ref<LocationPointImpl>& get_LocationPointImpl() const noexcept { return m_pLocationPointImpl; }
 

@@ -8,7 +8,12 @@
 
 #include "runtime/Identity.h"
 
+class ADocument;
+class Element;
+
 namespace Quandrel::Zarpo::Proxy::DB {
+
+class XYZProxy;
 
 class LocationProxy : public APIObjectProxy {
  public:
@@ -17,7 +22,14 @@ class LocationProxy : public APIObjectProxy {
 
   explicit LocationProxy(const clr::Ref<ElementProxy>& pElement);
 
+  // Moves the element by the vector through ElementTransformUtilsProxy::MoveElement: true when
+  // moved, false when the move raised an ApplicationExceptionProxy (or a class derived from it);
+  // any other exception passes. A null translation fails naming "moveVec".
+  static bool Move(const clr::Ref<LocationProxy>& self, const clr::Ref<XYZProxy>& translation);
+
+  Element* getElement() const { return m_pElement->getElement(); }
   const clr::Ref<ElementProxy>& getAPIElement() const noexcept { return m_pElement; }
+  ADocument* getADocument() const;
 
  private:
   clr::Ref<ElementProxy> m_pElement;

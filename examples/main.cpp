@@ -1,28 +1,51 @@
 // A short tour of the proxy layer: an application with one document, levels, grids and a
 // reference plane made and read through their proxies, a leader added and edited, a native
-// failure arriving as an exception proxy, and the two ways an owned native object is released.
+// failure arriving as an exception proxy, the two ways an owned native object is released, an
+// element moved and copied with a connector's shape and sizes, curve elements and a reference
+// point placed on a plane, and a blend's sketch edited in a scope with its boundary checked.
 // Each section prints what it shows.
 
+#include <basekitapi/ElementIdProxy.h>
+#include <basekitapi/UVProxy.h>
 #include <clr/GC.h>
+#include <clr/List.h>
 #include <clr/String.h>
+#include <clr/Type.h>
+#include <corebrixdb/Connectors.h>
+#include <corebrixdb/CurveElements.h>
 #include <corebrixdb/Datums.h>
+#include <corebrixdb/Elements.h>
+#include <corebrixdb/ReferencePoints.h>
 #include <corebrixdb/Views.h>
 #include <foundation/ExceptionProxy.h>
 #include <geomkit/Geometry.h>
+#include <geomkitapi/CurveLoopProxy.h>
+#include <geomkitapi/LineProxy.h>
+#include <geomkitapi/ReferenceProxy.h>
 #include <zarpodb/ADocument.h>
 #include <zarpodb/FaultInjection.h>
 #include <zarpodb/ZarpoApplication.h>
 
+#include "Source/APILocationPointImpl.h"
+#include "Source/APILocationPointProxy.h"
+#include "Source/APIReferencePointProxy.h"
+#include "gensrc/elements/APIBlendElemProxy.h"
+#include "gensrc/elements/APIBoundaryValidationProxy.h"
+#include "gensrc/elements/APIConnectorElemProxy.h"
+#include "gensrc/elements/APICurveElemProxy.h"
 #include "gensrc/elements/APIDatumPlaneProxy.h"
+#include "gensrc/elements/APIElementTransformUtilsProxy.h"
 #include "gensrc/elements/APIGridProxy.h"
 #include "gensrc/elements/APILeaderProxy.h"
 #include "gensrc/elements/APILevelProxy.h"
 #include "gensrc/elements/APIReferencePlaneProxy.h"
+#include "gensrc/elements/APISketchEditScopeProxy.h"
+#include "gensrc/elements/APISketchPlaneProxy.h"
 #include "inc/APIADocumentProxyTypeConverter.h"
+#include "inc/APICurveElemProxyTypeConverter.h"
 #include "inc/APIDBViewProxyTypeConverter.h"
+#include "inc/APIElementProxyTypeConverter.h"
 #include "runtime/ConverterKinds.h"
-
-#include <geomkitapi/LineProxy.h>
 
 #include <cxxabi.h>
 
@@ -189,6 +212,109 @@ void hospice(Tour& t) {
             << hospice.getLiveEntryCount() << " left\n";
 }
 
+// The point of a connector's location is its origin; the inherited setter moves it.
+class ConnectorPoint : public LocationPointImpl {
+ public:
+  explicit ConnectorPoint(const Ref<LocationProxy>& location) : LocationPointImpl(location) {}
+  Ref<XYZProxy> get_Point() override {
+    const auto* connector = static_cast<const ConnectorElem*>(get_Location()->getElement());
+    return clr::gcnew<XYZProxy>(connector->getCoordinateSystem().getOrigin());
+  }
+};
+
+void movingAndConnectors(Tour& t) {
+  heading("Moving, copying and connectors");
+  auto* form = t.doc->create<ExtrusionElem>();
+  auto face = clr::gcnew<ReferenceProxy>(new Pick(form->getId(), 0), true);
+  Ref<ConnectorElementProxy> duct = ConnectorElementProxy::CreateDuctConnector(
+      t.document, Mechanical::DuctSystemTypeProxy::SupplyAir, ConnectorProfileTypeProxy::Rectangular, face);
+  std::cout << "  a rectangular duct connector on a form: domain " << static_cast<int>(ConnectorElementProxy::get_Domain(duct))
+            << ", shape " << static_cast<int>(ConnectorElementProxy::get_Shape(duct)) << ", width "
+            << ConnectorElementProxy::get_Width(duct) << ", height " << ConnectorElementProxy::get_Height(duct)
+            << ", radius " << ConnectorElementProxy::get_Radius(duct) << "\n";
+
+  clr::Type::RegisterConstructor<ConnectorPoint, Ref<LocationProxy>>();
+  auto location = clr::gcnew<LocationPointProxy>(duct, clr::typeof<ConnectorPoint>());
+  LocationPointProxy::set_Point(location, clr::gcnew<XYZProxy>(2.0, 1.0, 0.0));
+  std::cout << "  moved through its point location to " << text(LocationPointProxy::get_Point(location))
+            << "; the origin reads " << text(ConnectorElementProxy::get_Origin(duct)) << "\n";
+
+  auto ids = clr::gcnew<clr::List<ElementIdProxy>>();
+  ids->Add(ElementProxy::get_Id(duct));
+  auto copies = ElementTransformUtilsProxy::CopyElements(t.document, ids, clr::gcnew<XYZProxy>(0.0, 0.0, 3.0));
+  auto copy = clr::gcnew<ConnectorElementProxy>(static_cast<ConnectorElem*>(
+      t.doc->getElement(ElementId(ElementIdProxy::get_Value(copies.as<clr::List<ElementIdProxy>>()->get_Item(0))))));
+  std::cout << "  ElementTransformUtilsProxy::CopyElements made " << copies->get_Count() << " copy at "
+            << text(ConnectorElementProxy::get_Origin(copy)) << ", width " << ConnectorElementProxy::get_Width(copy)
+            << "\n";
+}
+
+void curvesAndPoints(Tour& t) {
+  heading("Curve elements and a reference point");
+  // One native class for every curve element; each crossing picks the proxy class it belongs to.
+  CurveElem* line = t.doc->create<CurveElem>(CurveElementType::ModelCurve,
+                                             std::make_unique<GLine>(XYZ(0, 0, 0), XYZ(8, 0, 0)));
+  CurveElem* arc = t.doc->create<CurveElem>(CurveElementType::DetailCurve,
+                                            std::make_unique<GArc>(XYZ(0, 0, 0), 3.0, 0.0, 1.5));
+  Ref<CurveElementProxy> lineProxy;
+  Ref<CurveElementProxy> arcProxy;
+  InternalAPITypeConverter::NativeToManaged(line, lineProxy);
+  InternalAPITypeConverter::NativeToManaged(arc, arcProxy);
+  std::cout << "  a model line comes back as " << className(typeid(*lineProxy)) << "\n";
+  std::cout << "  a detail arc comes back as " << className(typeid(*arcProxy)) << "\n";
+
+  // Placed on the ground level's plane, rotated by its x-vector.
+  ReferencePoint* point = t.doc->create<ReferencePoint>(XYZ(2, 1, 0));
+  Level* groundLevel = t.ground->getNativeObjectAsLevel();
+  auto planeReference = clr::gcnew<ReferenceProxy>(groundLevel->getPlaneReference().relinquish(), true);
+  std::cout << "  the level's plane is a valid plane reference: " << std::boolalpha
+            << PointOnPlaneProxy::IsValidPlaneReference(t.document, planeReference) << "\n";
+  auto onPlane = clr::gcnew<PointOnPlaneProxy>(planeReference, clr::gcnew<UVProxy>(2.0, 1.0),
+                                               clr::gcnew<UVProxy>(0.0, 1.0), 0.0);
+  const bool placed = onPlane->apply(t.doc, point);
+  std::cout << "  placed on the plane: " << placed << ", rotation " << std::fixed << std::setprecision(4)
+            << point->getRotationAngle() << " rad\n";
+}
+
+void sketches(Tour& t) {
+  heading("A blend's sketch, edited in a scope, and its boundary checked");
+  // The family made a blend natively, drawn in a sketch on a floor plane.
+  SketchPlane* floor = SketchPlane::create(t.doc, Plane(XYZ(0, 0, 0), XYZ(0, 0, 1)));
+  BlendElem* blendNative = t.doc->create<BlendElem>();
+  Sketch* sketch = t.doc->create<Sketch>(floor->getId(), blendNative->getId());
+  Ref<ElementProxy> blend;
+  InternalAPITypeConverter::NativeToManaged(static_cast<Element*>(blendNative), blend);
+  std::cout << "  the native blend came back as a " << className(typeid(*blend))
+            << ", also a GenericFormProxy: " << std::boolalpha
+            << static_cast<bool>(blend.as<GenericFormProxy>()) << "\n";
+
+  auto scope = clr::gcnew<SketchEditScopeProxy>(t.document, clr::str("Edit the blend's sketch"));
+  const auto blendId = clr::gcnew<ElementIdProxy>(blendNative->getId());
+  std::cout << "  a new SketchEditScopeProxy owns its scope; the blend's sketch can be edited: "
+            << SketchEditScopeProxy::IsSketchEditingSupportedForSketchBasedElement(scope, blendId) << "\n";
+  SketchEditScopeProxy::Start(scope, clr::gcnew<ElementIdProxy>(sketch->getId()));
+  std::cout << "  Start() began editing sketch " << sketch->getId().asInt64() << "\n";
+
+  auto square = std::make_unique<CurveLoop>();
+  square->append(std::make_unique<GLine>(XYZ(0, 0, 0), XYZ(6, 0, 0)));
+  square->append(std::make_unique<GLine>(XYZ(6, 0, 0), XYZ(6, 6, 0)));
+  square->append(std::make_unique<GLine>(XYZ(6, 6, 0), XYZ(0, 6, 0)));
+  square->append(std::make_unique<GLine>(XYZ(0, 6, 0), XYZ(0, 0, 0)));
+  auto loop = clr::gcnew<CurveLoopProxy>(square.release(), true);
+  auto loops = clr::gcnew<clr::List<CurveLoopProxy>>();
+  loops->Add(loop);
+  std::cout << "  a square of four lines on the floor is a valid horizontal boundary: "
+            << BoundaryValidationProxy::IsValidHorizontalBoundary(loops) << "; on the floor's sketch plane: "
+            << BoundaryValidationProxy::IsValidBoundaryOnSketchPlane(clr::gcnew<SketchPlaneProxy>(floor),
+                                                                     loops)
+            << "\n";
+  std::cout << "  the checks borrowed the loop; its proxy still owns it, with "
+            << loop->getNativeObjectAsCurveLoop()->size() << " curves\n";
+  loop->Dispose();
+  scope->Dispose();
+  std::cout << "  Dispose() freed the loop and the scope\n";
+}
+
 void finish(Tour& t) {
   heading("The end");
   std::unique_ptr<ZarpoApplication> app = std::move(t.app);
@@ -210,6 +336,9 @@ int main() {
     leaders(tour);
     nativeFailure(tour);
     hospice(tour);
+    movingAndConnectors(tour);
+    curvesAndPoints(tour);
+    sketches(tour);
     finish(tour);
   } catch (const ExceptionProxy& e) {
     std::cerr << "example: unexpected " << className(typeid(e)) << ": " << e.get_Message()->ToUtf8() << "\n";

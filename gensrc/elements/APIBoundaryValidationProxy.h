@@ -2,9 +2,14 @@
 // Boundary validation and its options. Neither is in the runtime map: only these constructors
 // build them.
 
+#include <basekitapi/ElementIdProxy.h>
+#include <clr/ICollection.h>
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
+#include <dbapi/DocumentProxy.h>
+#include <geomkitapi/CurveLoopProxy.h>
 
+#include "gensrc/elements/APISketchPlaneProxy.h"
 #include "runtime/Identity.h"
 #include "Source/WeakOrOwnedProxy.h"
 
@@ -20,6 +25,14 @@ class BoundaryValidationProxy
   explicit BoundaryValidationProxy(BoundaryValidation* object);
 
   BoundaryValidation* getNativeObjectAsBoundaryValidation();
+
+  // The loops are lent to the native check, never copied; their proxies keep them.
+  static bool IsValidHorizontalBoundary(const clr::Ref<clr::IList<CurveLoopProxy>>& curveLoops);
+  static bool IsValidBoundaryOnView(const clr::Ref<DocumentProxy>& document,
+                                    const clr::Ref<ElementIdProxy>& viewId,
+                                    const clr::Ref<clr::IList<CurveLoopProxy>>& curveLoops);
+  static bool IsValidBoundaryOnSketchPlane(const clr::Ref<SketchPlaneProxy>& sketchPlane,
+                                           const clr::Ref<clr::IList<CurveLoopProxy>>& curveLoops);
 };
 
 class ValidateCurveLoopsOptionsProxy

@@ -3,6 +3,7 @@
 
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
+#include <dbapi/ElementProxy.h>
 #include <dbapi/ElementSlowFilterProxy.h>
 #include <foundation/APIObjectCreator.h>
 
@@ -11,6 +12,8 @@
 #include "runtime/NativeInlines.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
+
+class SolidProxy;
 
 class ElementIntersectsFilterProxy
     : public corebrix::DerivedProxy<ElementIntersectsFilterProxy, ElementSlowFilterProxy,
@@ -24,6 +27,9 @@ class ElementIntersectsFilterProxy
   ElementIntersectsFilter* getNativeObjectAsElementIntersectsFilter() const {
     return corebrix::downcast<ElementIntersectsFilter*>(getNativeObjectAsElementSlowFilter());
   }
+
+  static bool IsCategorySupported(const clr::Ref<ElementProxy>& element);
+  static bool IsElementSupported(const clr::Ref<ElementProxy>& element);
 };
 
 class ElementIntersectsElementFilterProxy
@@ -34,11 +40,17 @@ class ElementIntersectsElementFilterProxy
       "Quandrel::Zarpo::Proxy::DB::ElementIntersectsElementFilterProxy";
 
   using DerivedProxy::DerivedProxy;
+  // A new native filter, owned; without inverted the native one-argument constructor is used.
+  ElementIntersectsElementFilterProxy(const clr::Ref<ElementProxy>& element, bool inverted);
+  explicit ElementIntersectsElementFilterProxy(const clr::Ref<ElementProxy>& element);
 
   // Null when the native filter is of another kind.
   ElementIntersectsElementFilter* getNativeObjectAsElementIntersectsElementFilter() const {
     return corebrix::downcast<ElementIntersectsElementFilter*>(getNativeObjectAsElementIntersectsFilter());
   }
+
+  // The element in its most specific proxy, borrowed; null when there is none.
+  static clr::Ref<ElementProxy> GetElement(const clr::Ref<ElementIntersectsElementFilterProxy>& self);
 };
 
 class ElementIntersectsSolidFilterProxy
@@ -49,11 +61,16 @@ class ElementIntersectsSolidFilterProxy
       "Quandrel::Zarpo::Proxy::DB::ElementIntersectsSolidFilterProxy";
 
   using DerivedProxy::DerivedProxy;
+  ElementIntersectsSolidFilterProxy(const clr::Ref<SolidProxy>& solid, bool inverted);
+  explicit ElementIntersectsSolidFilterProxy(const clr::Ref<SolidProxy>& solid);
 
   // Null when the native filter is of another kind.
   ElementIntersectsSolidFilter* getNativeObjectAsElementIntersectsSolidFilter() const {
     return corebrix::downcast<ElementIntersectsSolidFilter*>(getNativeObjectAsElementIntersectsFilter());
   }
+
+  // The solid, borrowed; null when there is none or its registered proxy is not a solid.
+  static clr::Ref<SolidProxy> GetSolid(const clr::Ref<ElementIntersectsSolidFilterProxy>& self);
 };
 
 inline constexpr auto& ElementIntersectsElementFilterProxy_ElementIntersectsElementFilter_Creator =

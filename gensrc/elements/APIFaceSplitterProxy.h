@@ -1,9 +1,12 @@
 #pragma once
 // Face splitters: the element proxy base holds the element.
 
+#include <basekitapi/ElementIdProxy.h>
+#include <clr/ICollection.h>
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
 #include <dbapi/ElementProxy.h>
+#include <geomkitapi/CurveLoopProxy.h>
 #include <foundation/APIObjectCreator.h>
 
 #include "runtime/DerivedProxy.h"
@@ -22,6 +25,10 @@ class FaceSplitterProxy : public corebrix::DerivedProxy<FaceSplitterProxy, Eleme
   FaceSplitter* getNativeObjectAsFaceSplitter() const {
     return corebrix::downcast<FaceSplitter*>(getNativeObjectAsElement());
   }
+
+  static clr::Ref<ElementIdProxy> get_SplitElementId(const clr::Ref<FaceSplitterProxy>& self);
+  // One entry per loop, in order, each owning its loop; null where the splitter has none.
+  static clr::Ref<clr::IList<CurveLoopProxy>> GetBoundaries(const clr::Ref<FaceSplitterProxy>& self);
 };
 
 inline constexpr auto& FaceSplitterProxy_FaceSplitter_Creator = create<FaceSplitterProxy, FaceSplitter>;

@@ -10,7 +10,29 @@
 #include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
 
+#include <cstdint>
+
 namespace Quandrel::Zarpo::Proxy::DB {
+
+// Kinds, constraints and orientations of adaptive points; no member takes or returns them.
+enum class AdaptivePointTypeProxy : int32_t { ReferencePoint = 0, PlacementPoint = 1, ShapeHandlePoint = 2 };
+enum class AdaptivePointConstraintTypeProxy : int32_t {
+  None = 0,
+  Plane_YZ = 1,
+  Plane_ZX = 2,
+  Plane_XY = 3,
+  Axis_X = 4,
+  Axis_Y = 5,
+  Axis_Z = 6,
+};
+enum class AdaptivePointOrientationTypeProxy : int32_t {
+  ToHost = 2,
+  ToHostAndLoopSystem = 3,
+  ToGlobalZthenHost = 6,
+  ToGlobalXYZ = 7,
+  ToInstanceZthenHost = 8,
+  ToInstance = 9,
+};
 
 class ReferencePointProxy : public corebrix::DerivedProxy<ReferencePointProxy, ElementProxy, ReferencePoint> {
  public:

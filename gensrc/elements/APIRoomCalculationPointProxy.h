@@ -1,6 +1,7 @@
 #pragma once
 // The calculation locations of spatial elements: the element proxy base holds the element.
 
+#include <basekitapi/XYZProxy.h>
 #include <clr/Object.h>
 #include <corebrixdb/Elements.h>
 #include <dbapi/ElementProxy.h>
@@ -25,6 +26,8 @@ class SpatialElementCalculationLocationProxy
   SpatialElementCalculationLocation* getNativeObjectAsSpatialElementCalculationLocation() const {
     return corebrix::downcast<SpatialElementCalculationLocation*>(getNativeObjectAsElement());
   }
+
+  static clr::Ref<XYZProxy> get_MarkerPosition(const clr::Ref<SpatialElementCalculationLocationProxy>& self);
 };
 
 class SpatialElementCalculationPointProxy
@@ -41,6 +44,10 @@ class SpatialElementCalculationPointProxy
     return corebrix::downcast<SpatialElementCalculationPoint*>(
         getNativeObjectAsSpatialElementCalculationLocation());
   }
+
+  static clr::Ref<XYZProxy> get_Position(const clr::Ref<SpatialElementCalculationPointProxy>& self);
+  static void set_Position(const clr::Ref<SpatialElementCalculationPointProxy>& self,
+                           const clr::Ref<XYZProxy>& position);
 };
 
 class SpatialElementFromToCalculationPointsProxy
@@ -58,6 +65,20 @@ class SpatialElementFromToCalculationPointsProxy
     return corebrix::downcast<SpatialElementFromToCalculationPoints*>(
         getNativeObjectAsSpatialElementCalculationLocation());
   }
+
+  using Self = clr::Ref<SpatialElementFromToCalculationPointsProxy>;
+  static clr::Ref<XYZProxy> get_FromPosition(const Self& self);
+  static void set_FromPosition(const Self& self, const clr::Ref<XYZProxy>& fromPosition);
+  static clr::Ref<XYZProxy> get_ToPosition(const Self& self);
+  static void set_ToPosition(const Self& self, const clr::Ref<XYZProxy>& toPosition);
+  static void Flip(const Self& self);
+  // A new acceptable point near the one given; the element is not changed.
+  static clr::Ref<XYZProxy> MakeFromPositionAcceptable(const Self& self,
+                                                       const clr::Ref<XYZProxy>& newFromLocation);
+  static clr::Ref<XYZProxy> MakeToPositionAcceptable(const Self& self,
+                                                     const clr::Ref<XYZProxy>& newToLocation);
+  static bool IsAcceptableFromPosition(const Self& self, const clr::Ref<XYZProxy>& fromPosition);
+  static bool IsAcceptableToPosition(const Self& self, const clr::Ref<XYZProxy>& toPosition);
 };
 
 inline constexpr auto& SpatialElementCalculationLocationProxy_SpatialElementCalculationLocation_Creator =

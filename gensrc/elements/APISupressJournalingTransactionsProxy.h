@@ -13,6 +13,9 @@ class SupressJournalingTransactionsProxy final : public clr::Object {
       "Quandrel::Zarpo::Proxy::DB::SupressJournalingTransactionsProxy";
 
   SupressJournalingTransactionsProxy() = delete;
+
+  static void StopJournaling();
+  static void ResumeJournaling();
 };
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

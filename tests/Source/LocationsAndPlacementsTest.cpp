@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <basekitapi/XYZProxy.h>
 #include <clr/Exception.h>
 #include <clr/GC.h>
 #include <clr/Type.h>
@@ -127,6 +128,7 @@ class CountedStrategy : public DB::LocationPointImpl {
     s_live.fetch_add(1);
   }
   ~CountedStrategy() override { s_live.fetch_sub(1); }
+  clr::Ref<DB::XYZProxy> get_Point() override { return clr::gcnew<DB::XYZProxy>(0.0, 0.0, 0.0); }
   clr::Ref<DB::LocationProxy> location() const { return get_Location(); }
   static inline std::atomic<int> s_live{0};
 };
@@ -148,6 +150,7 @@ class ThrowingStrategy : public DB::LocationPointImpl {
   explicit ThrowingStrategy(const clr::Ref<DB::LocationProxy>& location) : LocationPointImpl(location) {
     throw std::runtime_error("strategy refused");
   }
+  clr::Ref<DB::XYZProxy> get_Point() override { return nullptr; }
 };
 
 // Exposes what the point location keeps to derived classes.

@@ -17,6 +17,7 @@
 #include <clr/String.h>
 #include <corebrixdb/CurveElements.h>
 #include <corebrixdb/Datums.h>
+#include <corebrixdb/ReferencePoints.h>
 #include <dbapi/DocumentProxy.h>
 #include <foundation/ExceptionProxy.h>
 #include <geomkitapi/ArcProxy.h>
@@ -25,6 +26,7 @@
 
 #include "gensrc/elements/APIAreaBasedLoadBoundaryLineDataAccessorProxy.h"
 #include "gensrc/elements/APIBuiltInCorebrixElementFiltersProxy.h"
+#include "gensrc/elements/APICurveByPointsUtilsProxy.h"
 #include "gensrc/elements/APICurveElemProxy.h"
 #include "gensrc/elements/APIPointLocationOnCurveProxy.h"
 #include "gensrc/elements/APISketchPlaneProxy.h"
@@ -92,6 +94,18 @@ struct Ctx : DatumFixture {
     data = CurveElementProxy::GetAreaBasedLoadBoundaryLineData(boundary);
     location = clr::gcnew<PointLocationOnCurveProxy>(PointOnCurveMeasurementTypeProxy::SegmentLength, 2.5,
                                                      PointOnCurveMeasureFromProxy::End);
+    // Both curves sketched on one host face, and three points that make a rectangle and an arc.
+    for (CurveElem* c : {lineNative, arcNative}) {
+      c->setSketchOnSurfaceValue(true);
+      c->setHostFace(Pick(ElementId(500), 3, 2));
+    }
+    curveIds = clr::gcnew<clr::List<ElementIdProxy>>();
+    curveIds->Add(clr::gcnew<ElementIdProxy>(lineNative->getId()));
+    curveIds->Add(arcId);
+    hostFace = clr::gcnew<ReferenceProxy>(new Pick(ElementId(500), 3, 2), true);
+    start = clr::gcnew<ReferencePointProxy>(doc->create<ReferencePoint>(XYZ(4, 0, 0)));
+    end = clr::gcnew<ReferencePointProxy>(doc->create<ReferencePoint>(XYZ(-4, 0, 0)));
+    interior = clr::gcnew<ReferencePointProxy>(doc->create<ReferencePoint>(XYZ(0, 4, 0)));
   }
 
   CurveElem* lineNative;
@@ -108,6 +122,10 @@ struct Ctx : DatumFixture {
   Ref<CurveElementFilterProxy> filter;
   Ref<AreaBasedLoadBoundaryLineDataProxy> data;
   Ref<PointLocationOnCurveProxy> location;
+  Ref<clr::List<ElementIdProxy>> curveIds;
+  Ref<ReferenceProxy> hostFace;
+  Ref<ReferencePointProxy> start, end, interior;
+  Ref<clr::IList<ElementIdProxy>> createdCurves, createdCorners;
 };
 
 using Call = void (*)(Ctx&);
@@ -126,7 +144,7 @@ struct Member {
   Call call;
   Call nullSelf;
   std::vector<NullArg> nullArgs;
-  bool errorCode = false;
+  std::string errorMessage = {};  // empty: no error code
 };
 
 const std::string kNs = "Quandrel::Zarpo::Proxy::DB::";
@@ -260,6 +278,66 @@ std::vector<Member> members() {
   m.push_back(locationMember("MeasureFrom::set", "setMeasureFromForAPI",
                              [](Ctx& c) { PL::set_MeasureFrom(c.location, kEnd); },
                              [](Ctx&) { PL::set_MeasureFrom({}, kEnd); }));
+  using CU = CurveByPointsUtilsProxy;
+  const auto utilsMember = [](std::string member, std::string native, Call call, std::vector<NullArg> args,
+                              std::string errorMessage = {}) {
+    return Member{"CurveByPointsUtils_" + member, kNs + "CurveByPointsUtilsProxy::" + member,
+                  "gensrc/elements/APICurveByPointsUtilsProxy.cpp", "", "CurveByPointsUtils::" + native, call,
+                  nullptr, std::move(args), std::move(errorMessage)};
+  };
+  constexpr auto kLevel = CurveProjectionTypeProxy::ParallelToLevel;
+  m.push_back(utilsMember("GetProjectionType", "getProjectionType", [](Ctx& c) { (void)CU::GetProjectionType(c.line); },
+                          {{"curveElem", [](Ctx&) { (void)CU::GetProjectionType({}); }}}));
+  m.push_back(utilsMember("SetProjectionType", "setProjectionType", [](Ctx& c) { CU::SetProjectionType(c.line, kLevel); },
+                          {{"curveElem", [](Ctx&) { CU::SetProjectionType({}, kLevel); }}}));
+  m.push_back(utilsMember("GetSketchOnSurface", "getSketchOnSurface",
+                          [](Ctx& c) { (void)CU::GetSketchOnSurface(c.line); },
+                          {{"curveElem", [](Ctx&) { (void)CU::GetSketchOnSurface({}); }}}));
+  m.push_back(utilsMember("SetSketchOnSurface", "setSketchOnSurface",
+                          [](Ctx& c) { CU::SetSketchOnSurface(c.line, true); },
+                          {{"curveElem", [](Ctx&) { CU::SetSketchOnSurface({}, true); }}}));
+  m.push_back(utilsMember(
+      "ValidateCurveElementIdArrayForFaceRegions", "validateCurveElementIdArrayForFaceRegions",
+      [](Ctx& c) { (void)CU::ValidateCurveElementIdArrayForFaceRegions(c.document, c.curveIds); },
+      {{"document", [](Ctx& c) { (void)CU::ValidateCurveElementIdArrayForFaceRegions({}, c.curveIds); }},
+       {"curveElemIds", [](Ctx& c) { (void)CU::ValidateCurveElementIdArrayForFaceRegions(c.document, {}); }}}));
+  m.push_back(utilsMember("AddCurvesToFaceRegion", "addCurvesToFaceRegion",
+                          [](Ctx& c) { CU::AddCurvesToFaceRegion(c.document, c.curveIds); },
+                          {{"document", [](Ctx& c) { CU::AddCurvesToFaceRegion({}, c.curveIds); }},
+                           {"curveElemIds", [](Ctx& c) { CU::AddCurvesToFaceRegion(c.document, {}); }}},
+                          "Failed to add curves to FaceRegion."));
+  m.push_back(utilsMember("GetHostFace", "getHostFace", [](Ctx& c) { (void)CU::GetHostFace(c.line); },
+                          {{"curveElem", [](Ctx&) { (void)CU::GetHostFace({}); }}}));
+  m.push_back(utilsMember("GetFaceRegions", "getFaceRegions",
+                          [](Ctx& c) { (void)CU::GetFaceRegions(c.document, c.hostFace); },
+                          {{"cda", [](Ctx& c) { (void)CU::GetFaceRegions({}, c.hostFace); }},
+                           {"referenceOfFace", [](Ctx& c) { (void)CU::GetFaceRegions(c.document, {}); }}}));
+  constexpr auto kTop = CurveProjectionTypeProxy::FromTopDown;
+  m.push_back(utilsMember(
+      "CreateRectangle", "createRectangle",
+      [](Ctx& c) {
+        CU::CreateRectangle(c.document, c.start, c.interior, kTop, false, false, c.createdCurves, c.createdCorners);
+      },
+      {{"document",
+        [](Ctx& c) {
+          CU::CreateRectangle({}, c.start, c.interior, kTop, false, false, c.createdCurves, c.createdCorners);
+        }},
+       {"startPoint",
+        [](Ctx& c) {
+          CU::CreateRectangle(c.document, {}, c.interior, kTop, false, false, c.createdCurves, c.createdCorners);
+        }},
+       {"endPoint",
+        [](Ctx& c) {
+          CU::CreateRectangle(c.document, c.start, {}, kTop, false, false, c.createdCurves, c.createdCorners);
+        }}},
+      "Unable to create rectangle."));
+  m.push_back(utilsMember(
+      "CreateArcThroughPoints", "createArcThroughPoints",
+      [](Ctx& c) { (void)CU::CreateArcThroughPoints(c.document, c.start, c.end, c.interior); },
+      {{"document", [](Ctx& c) { (void)CU::CreateArcThroughPoints({}, c.start, c.end, c.interior); }},
+       {"startPoint", [](Ctx& c) { (void)CU::CreateArcThroughPoints(c.document, {}, c.end, c.interior); }},
+       {"endPoint", [](Ctx& c) { (void)CU::CreateArcThroughPoints(c.document, c.start, {}, c.interior); }},
+       {"interiorPoint", [](Ctx& c) { (void)CU::CreateArcThroughPoints(c.document, c.start, c.end, {}); }}}));
   return m;
 }
 
@@ -303,7 +381,7 @@ std::vector<FailureCase> failureCases() {
     for (size_t i = 0; i < m.nullArgs.size(); ++i) cases.push_back({&m, Failure::NullArgument, i});
     cases.push_back({&m, Failure::Application});
     cases.push_back({&m, Failure::NativeCrash});
-    if (m.errorCode) cases.push_back({&m, Failure::ErrorCode});
+    if (!m.errorMessage.empty()) cases.push_back({&m, Failure::ErrorCode});
   }
   return cases;
 }
@@ -364,7 +442,7 @@ TEST_P(MemberFailureTest, Fails) {
     case Failure::ErrorCode: {
       FaultInjector::armError(m.native, 7);
       auto e = expectThrow<InvalidOperationExceptionProxy>([&] { m.call(m_ctx); });
-      EXPECT_EQ(utf8(e.get_Message()), "this operation failed.");
+      EXPECT_EQ(utf8(e.get_Message()), m.errorMessage);
       expectOwnIdentity(e, m);
       break;
     }
@@ -475,6 +553,89 @@ TEST_F(CurveMembersTest, ALocationMadeByItsConstructorIsOwnedAndValuesCrossUnche
   ASSERT_TRUE(failed.get_FunctionId());
   EXPECT_EQ(utf8(failed.get_FunctionId()->get_Function()), "`anonymous-namespace'::PointLocationOnCurve_constructor");
   EXPECT_EQ(PointLocationOnCurve::liveCount(), live);
+}
+
+TEST_F(CurveMembersTest, ARectangleThatFailsStillReplacesBothLists) {
+  using CU = CurveByPointsUtilsProxy;
+  const Ref<clr::IList<ElementIdProxy>> oldCurves = clr::gcnew<clr::List<ElementIdProxy>>();
+  c.createdCurves = oldCurves;
+  c.createdCorners = {};
+  // Curves asked to follow a surface are made, but report that they found none.
+  auto e = expectThrow<InvalidOperationExceptionProxy>([&] {
+    CU::CreateRectangle(c.document, c.start, c.interior, CurveProjectionTypeProxy::FromTopDown, false, true,
+                        c.createdCurves, c.createdCorners);
+  });
+  EXPECT_EQ(utf8(e.get_Message()), "Unable to create rectangle.");
+  ASSERT_TRUE(c.createdCurves);
+  ASSERT_TRUE(c.createdCorners);
+  EXPECT_NE(c.createdCurves.get(), oldCurves.get());
+  EXPECT_EQ(c.createdCurves->get_Count(), 4);
+  EXPECT_EQ(c.createdCorners->get_Count(), 2);
+  for (const Ref<ElementIdProxy>& id : c.createdCurves)
+    EXPECT_TRUE(dynamic_cast<CurveElem*>(c.doc->getElement(ElementId(ElementIdProxy::get_Value(id)))));
+  for (const Ref<ElementIdProxy>& id : c.createdCorners)
+    EXPECT_TRUE(dynamic_cast<ReferencePoint*>(c.doc->getElement(ElementId(ElementIdProxy::get_Value(id)))));
+
+  // Without width nothing is made and both lists come back empty.
+  auto flat = expectThrow<InvalidOperationExceptionProxy>([&] {
+    CU::CreateRectangle(c.document, c.start, c.end, CurveProjectionTypeProxy::FromTopDown, false, false,
+                        c.createdCurves, c.createdCorners);
+  });
+  EXPECT_EQ(c.createdCurves->get_Count(), 0);
+  EXPECT_EQ(c.createdCorners->get_Count(), 0);
+}
+
+TEST_F(CurveMembersTest, HostFacesAndFaceRegionsAreOwnedByTheirReferences) {
+  using CU = CurveByPointsUtilsProxy;
+  const int32_t picks = Pick::liveCount();
+  EXPECT_FALSE(CU::GetHostFace(c.boundary));
+  Ref<ReferenceProxy> host = CU::GetHostFace(c.line);
+  ASSERT_TRUE(host);
+  EXPECT_EQ(host->getPick()->getIndex(), 3);
+  EXPECT_EQ(Pick::liveCount(), picks + 1);
+  host->Dispose();
+  EXPECT_EQ(Pick::liveCount(), picks);
+
+  EXPECT_TRUE(CU::ValidateCurveElementIdArrayForFaceRegions(c.document, c.curveIds));
+  CU::AddCurvesToFaceRegion(c.document, c.curveIds);
+  auto* other = c.doc->create<CurveElem>(CurveElementType::CurveByPoints,
+                                         std::make_unique<GLine>(XYZ(0, 0, 0), XYZ(0, 1, 0)));
+  other->setSketchOnSurfaceValue(true);
+  other->setHostFace(Pick(ElementId(500), 3, 2));
+  const Ref<clr::List<ElementIdProxy>> second = clr::gcnew<clr::List<ElementIdProxy>>();
+  second->Add(clr::gcnew<ElementIdProxy>(other->getId()));
+  CU::AddCurvesToFaceRegion(c.document, second);
+
+  const int32_t beforeRegions = Pick::liveCount();
+  Ref<clr::IList<ReferenceProxy>> regions = CU::GetFaceRegions(c.document, c.hostFace);
+  const OwnerArr<Pick> native = CurveByPointsUtils::getFaceRegions(ControlledConstDocAccess(*c.doc), *c.hostFace->getPick());
+  ASSERT_EQ(regions->get_Count(), native.size());
+  EXPECT_EQ(regions->get_Count(), 2);
+  EXPECT_EQ(Pick::liveCount(), beforeRegions + 2 * native.size());
+  for (const Ref<ReferenceProxy>& region : regions) region->Dispose();
+  EXPECT_EQ(Pick::liveCount(), beforeRegions + native.size());
+
+  // Curves on different faces make no region.
+  other->setHostFace(Pick(ElementId(500), 4, 2));
+  second->Add(c.arcId);
+  EXPECT_FALSE(CU::ValidateCurveElementIdArrayForFaceRegions(c.document, second));
+  auto e = expectThrow<InvalidOperationExceptionProxy>([&] { CU::AddCurvesToFaceRegion(c.document, second); });
+  EXPECT_EQ(utf8(e.get_Message()), "Failed to add curves to FaceRegion.");
+}
+
+TEST_F(CurveMembersTest, ProjectionTypesCrossRawAndArcsComeBackAsTheirClass) {
+  using CU = CurveByPointsUtilsProxy;
+  CU::SetProjectionType(c.line, static_cast<CurveProjectionTypeProxy>(42));
+  EXPECT_EQ(c.lineNative->projectionType(), 42);
+  CU::SetProjectionType(c.line, CurveProjectionTypeProxy::FollowSurfaceUV);
+  EXPECT_EQ(CU::GetProjectionType(c.line), CurveProjectionTypeProxy::FollowSurfaceUV);
+  CU::SetSketchOnSurface(c.line, false);
+  EXPECT_FALSE(CU::GetSketchOnSurface(c.line));
+
+  EXPECT_TRUE(CU::CreateArcThroughPoints(c.document, c.start, c.end, c.interior).is<ModelArcProxy>());
+  const Ref<ReferencePointProxy> between =
+      clr::gcnew<ReferencePointProxy>(c.doc->create<ReferencePoint>(XYZ(1, 0, 0)));
+  EXPECT_FALSE(CU::CreateArcThroughPoints(c.document, c.start, c.end, between));
 }
 
 }  // namespace

@@ -19,6 +19,16 @@ CurveLoopProxy::~CurveLoopProxy() = default;
 PlaneProxy::~PlaneProxy() = default;
 ReferenceProxy::~ReferenceProxy() = default;
 
+clr::Ref<ElementIdProxy> ReferenceProxy::get_ElementId(const clr::Ref<ReferenceProxy>& self) {
+  const Pick* pick = self->getPick();
+  return clr::gcnew<ElementIdProxy>(pick ? pick->getElementId() : ElementId());
+}
+
+ElementReferenceTypeProxy ReferenceProxy::get_ElementReferenceType(const clr::Ref<ReferenceProxy>& self) {
+  const Pick* pick = self->getPick();
+  return pick ? static_cast<ElementReferenceTypeProxy>(pick->getKind()) : ElementReferenceTypeProxy::REFERENCE_TYPE_NONE;
+}
+
 namespace {
 
 template <class Proxy, class Native>

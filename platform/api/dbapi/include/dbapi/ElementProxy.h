@@ -5,6 +5,9 @@
 // InvalidObjectExceptionProxy and no caller ever receives a dead pointer. (How the real library
 // behaves there is not ours to know; this is the behaviour we chose.)
 
+#include <cstdint>
+#include <type_traits>
+
 #include <basekit/Referenceable.h>
 #include <basekit/Values.h>
 #include <foundation/DisposableObject.h>
@@ -16,6 +19,8 @@ namespace Quandrel::Zarpo::Proxy::DB {
 
 class DocumentProxy;
 class ElementIdProxy;
+class ParameterProxy;
+enum class BuiltInParameterProxy : int64_t;
 
 class ElementProxy : public DisposableObject {
  public:
@@ -40,6 +45,13 @@ class ElementProxy : public DisposableObject {
   static clr::Ref<ElementIdProxy> get_Id(const clr::Ref<ElementProxy>& self);
   // A new proxy of the element's document, which it borrows; null for an element outside any.
   static clr::Ref<DocumentProxy> get_Document(const clr::Ref<ElementProxy>& self);
+  // The Parameter indexer over built-in parameters: null when the element does not carry it.
+  // Over a handle of any element proxy class, so no base handle is made for the call.
+  template <class P>
+    requires std::is_base_of_v<ElementProxy, P>
+  static clr::Ref<ParameterProxy> get_Parameter(const clr::Ref<P>& self, BuiltInParameterProxy parameterId) {
+    return parameterOf(*self, parameterId);
+  }
 
  protected:
   // Releases nothing: the element is the document's.
@@ -47,6 +59,7 @@ class ElementProxy : public DisposableObject {
 
  private:
   [[noreturn, gnu::cold]] static void raiseElementGone();
+  static clr::Ref<ParameterProxy> parameterOf(const ElementProxy& self, BuiltInParameterProxy parameterId);
 
   ProxyLink m_element;
 };

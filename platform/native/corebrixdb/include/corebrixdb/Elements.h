@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <basekit/AObject.h>
+#include <basekit/AString.h>
 #include <basekit/Referenceable.h>
 #include <basekit/Values.h>
 #include <corebrixdb/Datums.h>
@@ -21,58 +22,10 @@
 
 #include <Arr.h>
 #include <Owner.h>
+#include <OwnerArr.h>
 
-// The physical domains a connector serves.
-struct ConnectorDomainType {
-  enum Enum : int32_t { Undefined = 0, Hvac = 1, Electrical = 2, Piping = 3, CableTrayConduit = 4 };
-};
-
-// The domain of a connector element together with its system classification.
-class ConnectorElemDomain {
- public:
-  ConnectorElemDomain() noexcept = default;
-  ConnectorElemDomain(ConnectorDomainType::Enum domain, int32_t systemClassification) noexcept
-      : m_domain(domain), m_systemClassification(systemClassification) {}
-
-  ConnectorDomainType::Enum getDomainType() const noexcept { return m_domain; }
-  int32_t getSystemClassification() const noexcept { return m_systemClassification; }
-
- private:
-  ConnectorDomainType::Enum m_domain = ConnectorDomainType::Undefined;
-  int32_t m_systemClassification = 0;
-};
-
-// Where a connector sits: its origin and its coordinate system.
-class ConnectorData {
- public:
-  ConnectorData() noexcept = default;
-  ConnectorData(const XYZ& origin, const Trf& coordinateSystem) noexcept
-      : m_origin(origin), m_coordinateSystem(coordinateSystem) {}
-
-  const XYZ& getOrigin() const noexcept { return m_origin; }
-  const Trf& getCoordinateSystem() const noexcept { return m_coordinateSystem; }
-
- private:
-  XYZ m_origin;
-  Trf m_coordinateSystem;
-};
-
-// A connector on a planar face at which a system connects.
-class ConnectorElem : public Element {
-  A_DECLARE_RUNTIME_CLASS(ConnectorElem)
- public:
-  ConnectorElem() = default;
-  ConnectorElem(const ConnectorElemDomain& domain, const ConnectorData& data) noexcept
-      : m_domain(domain), m_data(data) {}
-  ~ConnectorElem() override;
-
-  const ConnectorElemDomain& getDomain() const noexcept { return m_domain; }
-  const ConnectorData& getConnectorData() const noexcept { return m_data; }
-
- private:
-  ConnectorElemDomain m_domain;
-  ConnectorData m_data;
-};
+// Connector elements and their domain and data.
+#include <corebrixdb/Connectors.h>
 
 // Elements whose geometry can be joined into geometry combinations.
 class CombinableElement : public Element {
@@ -148,14 +101,18 @@ class InsertableObj : public ElementType {
 };
 
 // The points a spatial element's calculations use; the general kind has a marker position.
+// The members below consult FaultInjector as "Class::member".
 class SpatialElementCalculationLocation : public Element {
   A_DECLARE_RUNTIME_CLASS(SpatialElementCalculationLocation)
  public:
   SpatialElementCalculationLocation() = default;
+  explicit SpatialElementCalculationLocation(const XYZ& markerPosition) noexcept
+      : m_markerPosition(markerPosition) {}
   ~SpatialElementCalculationLocation() override;
 
-  const XYZ& getMarkerPosition() const noexcept { return m_markerPosition; }
   void setMarkerPosition(const XYZ& position) noexcept { m_markerPosition = position; }
+
+  XYZ getMarkerPosition() const;
 
  private:
   XYZ m_markerPosition;
@@ -165,27 +122,46 @@ class SpatialElementCalculationPoint : public SpatialElementCalculationLocation 
   A_DECLARE_RUNTIME_CLASS(SpatialElementCalculationPoint)
  public:
   SpatialElementCalculationPoint() = default;
+  explicit SpatialElementCalculationPoint(const XYZ& position) noexcept : m_position(position) {}
   ~SpatialElementCalculationPoint() override;
 
-  const XYZ& getPosition() const noexcept { return m_position; }
-  void setPosition(const XYZ& position) noexcept { m_position = position; }
+  XYZ getPosition() const;
+  // Throws InvalidArgumentException for a point that is not finite.
+  void setPosition(const XYZ& position);
 
  private:
   XYZ m_position;
 };
 
+// A from and a to position, on either side of what the pair spans (a door between two rooms).
+// A position is acceptable when it is finite and at least kMinimumSeparation from the other one.
 class SpatialElementFromToCalculationPoints : public SpatialElementCalculationLocation {
   A_DECLARE_RUNTIME_CLASS(SpatialElementFromToCalculationPoints)
  public:
-  SpatialElementFromToCalculationPoints() = default;
+  static constexpr double kMinimumSeparation = 0.5;
+
+  SpatialElementFromToCalculationPoints() : m_to(kMinimumSeparation, 0, 0) {}
+  SpatialElementFromToCalculationPoints(const XYZ& from, const XYZ& to) noexcept : m_from(from), m_to(to) {}
   ~SpatialElementFromToCalculationPoints() override;
 
-  const XYZ& getFromPosition() const noexcept { return m_from; }
-  const XYZ& getToPosition() const noexcept { return m_to; }
-  void setPositions(const XYZ& from, const XYZ& to) noexcept {
-    m_from = from;
-    m_to = to;
-  }
+  // Without consulting anything, for the library's own rules and tests.
+  const XYZ& fromPosition() const noexcept { return m_from; }
+  const XYZ& toPosition() const noexcept { return m_to; }
+
+  XYZ getFromPosition() const;
+  XYZ getToPosition() const;
+  // Throw InvalidArgumentException for a position that is not acceptable.
+  void setFromPosition(const XYZ& fromPosition);
+  void setToPosition(const XYZ& toPosition);
+  // Exchanges the two positions.
+  void flip();
+  bool isAcceptableFromPosition(const XYZ& fromPosition) const;
+  bool isAcceptableToPosition(const XYZ& toPosition) const;
+  // The nearest acceptable position: an acceptable one unchanged, one too near the other position
+  // pushed away from it to the minimum separation. Changes nothing; throws
+  // InvalidArgumentException for a point that is not finite.
+  XYZ makeFromPositionAcceptable(const XYZ& newFromLocation) const;
+  XYZ makeToPositionAcceptable(const XYZ& newToLocation) const;
 
  private:
   XYZ m_from;
@@ -213,40 +189,51 @@ class ElementSlowFilter : public ElementFilter {
   ~ElementSlowFilter() override;
 };
 
-// Passes the elements whose geometry intersects a given geometry.
+// Passes the elements whose geometry intersects a given geometry. Model elements with geometry
+// of their own (forms and their combinations, connectors) are of a supported category.
 class ElementIntersectsFilter : public ElementSlowFilter {
   A_DECLARE_RUNTIME_CLASS(ElementIntersectsFilter)
  public:
   explicit ElementIntersectsFilter(bool inverted = false) noexcept : ElementSlowFilter(inverted) {}
   ~ElementIntersectsFilter() override;
+
+  static bool isCategorySupported(const Element* element);
+  // Of a supported category and in a document.
+  static bool isElementSupported(const Element* element);
 };
 
+// The one-argument constructors are constructors of their own: not inverted.
 class ElementIntersectsElementFilter : public ElementIntersectsFilter {
   A_DECLARE_RUNTIME_CLASS(ElementIntersectsElementFilter)
  public:
   ElementIntersectsElementFilter() = default;
-  explicit ElementIntersectsElementFilter(ElementId elementId, bool inverted = false) noexcept
-      : ElementIntersectsFilter(inverted), m_elementId(elementId) {}
+  // Both throw InvalidArgumentException ("element") for a null element.
+  explicit ElementIntersectsElementFilter(const Element* element);
+  ElementIntersectsElementFilter(const Element* element, bool inverted);
   ~ElementIntersectsElementFilter() override;
 
-  ElementId getElementId() const noexcept { return m_elementId; }
+  // The element while it lives; null for a filter made without one or once it was deleted.
+  Element* getElement() const;
 
  private:
-  ElementId m_elementId;
+  ProxyLink m_element;
 };
 
 class ElementIntersectsSolidFilter : public ElementIntersectsFilter {
   A_DECLARE_RUNTIME_CLASS(ElementIntersectsSolidFilter)
  public:
   ElementIntersectsSolidFilter() = default;
-  explicit ElementIntersectsSolidFilter(const GBRep& solid, bool inverted = false)
-      : ElementIntersectsFilter(inverted), m_solid(solid) {}
+  // The filter keeps a copy of the solid. Both throw InvalidArgumentException ("solid") for a
+  // null solid.
+  explicit ElementIntersectsSolidFilter(const GBRep* solid);
+  ElementIntersectsSolidFilter(const GBRep* solid, bool inverted);
   ~ElementIntersectsSolidFilter() override;
 
-  const GBRep& getSolid() const noexcept { return m_solid; }
+  // Null for a filter made without a solid.
+  GBRep* getSolid();
 
  private:
-  GBRep m_solid;
+  std::unique_ptr<GBRep> m_solid;
 };
 
 // A scope in which a document is edited in a mode of its own; active until it ends.
@@ -263,23 +250,45 @@ class EditScope : public AObject {
   bool m_active = false;
 };
 
-// Edits the sketch of one element.
+// Edits the sketch of one element of a document, in a transaction of the given name. The members
+// below consult FaultInjector as "SketchEditScope::member" (the constructor as
+// "SketchEditScope::SketchEditScope").
 class SketchEditScope : public EditScope {
   A_DECLARE_RUNTIME_CLASS(SketchEditScope)
  public:
   SketchEditScope() = default;
+  // Throws InvalidArgumentException for a null document or an empty transaction name.
+  SketchEditScope(ADocument* document, const AString& transactionName);
   ~SketchEditScope() override;
 
   ElementId getSketchId() const noexcept { return m_sketchId; }
   void setSketchId(ElementId id) noexcept { m_sketchId = id; }
+  ADocument* getDocument() const noexcept { return m_pDocument; }
+  const AString& getTransactionName() const noexcept { return m_transactionName; }
+
+  // Starts editing a sketch that supports it; refused while the scope is active.
+  void start(ElementId sketchId);
+  // Gives an element without a sketch a new one on no sketch plane and starts editing it.
+  void startWithNewSketch(ElementId elementId);
+  // A sketch of the scope's document that has an owner element in the document.
+  bool isSketchEditingSupported(ElementId sketchId) const;
+  // An element of the document, not a sketch, that no sketch of the document belongs to.
+  bool isElementWithoutSketch(ElementId elementId) const;
+  // An element of the document whose sketch supports editing.
+  bool isSketchEditingSupportedForSketchBasedElement(ElementId elemId) const;
 
  private:
+  void checkStartable() const;
+
+  ADocument* m_pDocument = nullptr;
+  AString m_transactionName;
   ElementId m_sketchId;
 };
 
 // A plane that elements are drawn on; one made on a level is associated with it.
 class SketchPlane : public Element, public LevelAssociationHolder {
   A_DECLARE_RUNTIME_CLASS(SketchPlane)
+  COREBRIX_LIVE_COUNT(SketchPlane)
  public:
   SketchPlane() = default;
   explicit SketchPlane(const Plane& plane) noexcept : m_plane(plane) {}
@@ -329,6 +338,8 @@ class Sketch : public SketchBase, public LevelAssociationHolder {
   ElementId getSketchPlaneId() const noexcept { return m_sketchPlaneId; }
   void setSketchPlaneId(ElementId id) noexcept { m_sketchPlaneId = id; }
   void setSketchOwnerId(ElementId id) noexcept { m_ownerId = id; }
+  // The stored owner, for the library's own rules (consults nothing).
+  ElementId ownerId() const noexcept { return m_ownerId; }
   void addElementId(ElementId id) { m_elementIds.push_back(id); }
 
   // The sketch plane of the document with the stored id; null when there is none.
@@ -353,20 +364,46 @@ class Path3d : public SketchBase {
   ~Path3d() override;
 };
 
-// Splits a face of an element along curves.
+// Splits a face of an element along curves: the split element and the boundary loops, each held
+// by the splitter (a loop may be missing). The members below consult FaultInjector as
+// "FaceSplitter::member".
 class FaceSplitter : public Element {
   A_DECLARE_RUNTIME_CLASS(FaceSplitter)
  public:
   FaceSplitter() = default;
+  explicit FaceSplitter(ElementId splitElementId) noexcept : m_splitElementId(splitElementId) {}
   ~FaceSplitter() override;
+
+  // A null loop stands for a boundary that is missing.
+  void addBoundary(std::unique_ptr<CurveLoop> loop) { m_boundaries.push_back(std::move(loop)); }
+
+  ElementId getSplitElementId() const;
+  // Copies of the loops, in order, an empty slot where a loop is missing.
+  OwnerArr<CurveLoop> getBoundaries() const;
+
+ private:
+  ElementId m_splitElementId;
+  std::vector<std::unique_ptr<CurveLoop>> m_boundaries;
 };
 
-// Checks that curve loops may bound a sketch or a region.
+// Checks that curve loops may bound a sketch or a region: every loop closed and, for each
+// check, in the plane it names. Each check consults FaultInjector as "BoundaryValidation::member".
 class BoundaryValidation : public ReferenceableClass {
   COREBRIX_LIVE_COUNT(BoundaryValidation)
  public:
   BoundaryValidation() = default;
   ~BoundaryValidation();
+
+  // At least one loop; every loop present, closed and horizontal, all at one height.
+  static bool isValidHorizontalBoundary(const OwnerArr<CurveLoop>& curveLoops);
+  // A plan or drafting view of the document (they are drawn in the horizontal plane) and a valid
+  // horizontal boundary. Throws InvalidArgumentException for a null document.
+  static bool isValidBoundaryOnView(ADocument* document, ElementId viewId,
+                                    const OwnerArr<CurveLoop>& curveLoops);
+  // At least one loop; every loop present, closed and in the sketch plane's plane. Throws
+  // InvalidArgumentException for a null sketch plane.
+  static bool isValidBoundaryOnSketchPlane(const SketchPlane* sketchPlane,
+                                           const OwnerArr<CurveLoop>& curveLoops);
 };
 
 // How curve loops are validated.
