@@ -68,9 +68,15 @@ class DerivedProxy : public derived_proxy_detail::ReleaseSlot<PlainDerivedProxy<
   // Most derived first; the base's Dispose(bool) runs, called directly, even if this class's
   // own release throws.
   void Dispose(bool disposing) override {
-    disposeChain([this, disposing] { static_cast<Self*>(this)->Self::ReleaseUnmanagedResources(disposing); },
-                 [this, disposing] { Base::Dispose(disposing); });
+    disposeChain(
+        [this, disposing] { static_cast<Self*>(this)->ReleasingClass::ReleaseUnmanagedResources(disposing); },
+        [this, disposing] { Base::Dispose(disposing); });
   }
+
+ private:
+  // Named in the call above instead of Self: after `->`, clang looks the qualifier up in Self's
+  // own scope first, where a proxy may have a member named Self of its own.
+  using ReleasingClass = Self;
 };
 
 }  // namespace corebrix
