@@ -3,16 +3,16 @@
 #include <foundation/ExceptionProxy.h>
 #include <foundation/FunctionIdProxy.h>
 
-#include <source_location>
+#include "runtime/Site.h"
 
 namespace Quandrel::Zarpo {
 
+using corebrix::Site;
 using Proxy::FunctionIdProxy;
 using Proxy::InvalidObjectExceptionProxy;
 
 namespace {
-[[noreturn]] void raiseInvalidObject(const char* function, const char* message,
-                                     const std::source_location& where) {
+[[noreturn]] void raiseInvalidObject(const char* function, const char* message, const Site& where) {
   throw InvalidObjectExceptionProxy(
       FunctionIdProxy::Create(where.file_name(), static_cast<int32_t>(where.line()), function),
       clr::str(message));
@@ -21,8 +21,7 @@ namespace {
 
 void validateManagedInstance(const void* p) {
   if (!p) [[unlikely]]
-    raiseInvalidObject("validateManagedInstance", "The managed object is not valid.",
-                       std::source_location::current());
+    raiseInvalidObject("validateManagedInstance", "The managed object is not valid.", Site::current());
 }
 
 void validateNativeInstance(const void* p) {
@@ -30,7 +29,7 @@ void validateNativeInstance(const void* p) {
     raiseInvalidObject("validateNativeInstance",
                        "The referenced object is not valid, possibly because it has been deleted from the "
                        "database, or its creation was undone.",
-                       std::source_location::current());
+                       Site::current());
 }
 
 }  // namespace Quandrel::Zarpo

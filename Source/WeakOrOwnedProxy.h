@@ -32,8 +32,8 @@
 #include "runtime/DisposeChain.h"
 #include "runtime/Hospice.h"
 #include "runtime/OwnedValueProxy.h"
+#include "runtime/Site.h"
 
-#include <source_location>
 #include <type_traits>
 #include <utility>
 
@@ -57,11 +57,12 @@ class WeakOrOwnedCore : public Root {
     return valid;
   }
 
-  virtual void ReleaseUnmanagedResources(bool disposing) { releaseOwned(m_pOwnedObject, disposing); }
-
  protected:
+  // The release rule; each kind declares it as its ReleaseUnmanagedResources(bool).
+  void releaseOwnedObject(bool disposing) { releaseOwned(m_pOwnedObject, disposing); }
+
   // The weak pointer comes first; an owning proxy's holds a null link.
-  WeakOrOwnedCore(T* native, bool owned, const std::source_location& where)
+  WeakOrOwnedCore(T* native, bool owned, const Site& where)
       : m_wpRefObject(clr::gcnew<weak_pointer_type>(owned ? nullptr : native)),
         m_pOwnedObject(owned ? native : nullptr) {
     // A borrowing proxy's finalization has nothing to release (its weak pointer is finalized on
@@ -117,22 +118,23 @@ class WeakOrOwnedProxy
  public:
   using Quandrel::Zarpo::Proxy::DisposableObject::Dispose;
 
+  virtual void ReleaseUnmanagedResources(bool disposing) { this->releaseOwnedObject(disposing); }
+
  protected:
-  WeakOrOwnedProxy(T* native, bool owned, std::source_location where = std::source_location::current())
-      : Core(native, owned, where) {}
+  WeakOrOwnedProxy(T* native, bool owned, Site where = Site::current()) : Core(native, owned, where) {}
   // Borrows: watches native.
-  explicit WeakOrOwnedProxy(T* native, std::source_location where = std::source_location::current())
-      : Core(native, false, where) {}
+  explicit WeakOrOwnedProxy(T* native, Site where = Site::current()) : Core(native, false, where) {}
   template <class Make>
   WeakOrOwnedProxy(ConstructNative tag, Make&& make) : Core(tag, std::forward<Make>(make)) {}
 
   // The finalization path leaves the weak pointer to its own finalizer.
   void Dispose(bool disposing) override {
     if (disposing) {
-      disposeChain([this] { Core::ReleaseUnmanagedResources(true); },
+      disposeChain([this] { WeakOrOwnedProxy::ReleaseUnmanagedResources(true); },
                    [this] { this->m_wpRefObject->Dispose(); });
     } else {
-      disposeChain([this] { Core::ReleaseUnmanagedResources(false); }, [this] { clr::Object::Finalize(); });
+      disposeChain([this] { WeakOrOwnedProxy::ReleaseUnmanagedResources(false); },
+                   [this] { clr::Object::Finalize(); });
     }
   }
 };
@@ -147,11 +149,13 @@ class WeakOrOwnedApiProxy
   // Dispose() and the finalizer are the base's; they call Dispose(bool) below.
   using Base::Dispose;
 
+  virtual void ReleaseUnmanagedResources(bool disposing) { this->releaseOwnedObject(disposing); }
+
  protected:
-  WeakOrOwnedApiProxy(T* native, bool owned, std::source_location where = std::source_location::current())
-      : Core(native, owned, where) {}
-  explicit WeakOrOwnedApiProxy(T* native, std::source_location where = std::source_location::current())
-      : Core(native, false, where) {}
+  // The base's release hook without arguments stays beside this one.
+  using Base::ReleaseUnmanagedResources;
+  WeakOrOwnedApiProxy(T* native, bool owned, Site where = Site::current()) : Core(native, owned, where) {}
+  explicit WeakOrOwnedApiProxy(T* native, Site where = Site::current()) : Core(native, false, where) {}
   template <class Make>
   WeakOrOwnedApiProxy(ConstructNative tag, Make&& make) : Core(tag, std::forward<Make>(make)) {}
 
@@ -160,11 +164,13 @@ class WeakOrOwnedApiProxy
     if (disposing) {
       disposeChain(
           [this] {
-            disposeChain([this] { Core::ReleaseUnmanagedResources(true); }, [this] { Base::Dispose(true); });
+            disposeChain([this] { WeakOrOwnedApiProxy::ReleaseUnmanagedResources(true); },
+                         [this] { Base::Dispose(true); });
           },
           [this] { this->m_wpRefObject->Dispose(); });
     } else {
-      disposeChain([this] { Core::ReleaseUnmanagedResources(false); }, [this] { Base::Dispose(false); });
+      disposeChain([this] { WeakOrOwnedApiProxy::ReleaseUnmanagedResources(false); },
+                   [this] { Base::Dispose(false); });
     }
   }
 };

@@ -8,6 +8,7 @@
 #include <basekitapi/ElementIdProxy.h>
 #include <basekitapi/UVProxy.h>
 #include <clr/GC.h>
+#include <clr/Object.h>
 #include <clr/List.h>
 #include <clr/String.h>
 #include <clr/Type.h>
@@ -83,6 +84,11 @@ std::string className(const std::type_info& type) {
   return status == 0 ? name.get() : type.name();
 }
 
+// A proxy's run-time class: typeid of the object, not of the call that reaches it.
+std::string className(const clr::Object& object) {
+  return className(typeid(object));
+}
+
 // What the tour keeps between its sections.
 struct Tour {
   std::unique_ptr<ZarpoApplication> app;
@@ -103,7 +109,7 @@ void startApplication(Tour& t) {
   InternalAPITypeConverter::NativeToManaged(t.doc, t.document);
   InternalAPITypeConverter::NativeToManaged(static_cast<DBView*>(plan), t.plan);
   std::cout << "  started the application and opened the document \"Tour\" with one plan view\n";
-  std::cout << "  the plan view came back as a " << className(typeid(*t.plan)) << "\n";
+  std::cout << "  the plan view came back as a " << className(*t.plan) << "\n";
 }
 
 void levels(Tour& t) {
@@ -138,7 +144,7 @@ void referencePlane(Tour& t) {
   RefPlane* native = t.doc->create<RefPlane>(XYZ(10, -5, 0), XYZ(10, 5, 0));
   corebrix::BorrowedThroughMap<RefPlane, ReferencePlaneProxy>::NativeToManaged(native, t.centreLine);
   std::cout << "  no proxy creates a reference plane, so the tour made one natively and wrapped it\n";
-  std::cout << "  through the runtime map: a " << className(typeid(*t.centreLine)) << "\n";
+  std::cout << "  through the runtime map: a " << className(*t.centreLine) << "\n";
   std::cout << "  bubble end " << text(ReferencePlaneProxy::get_BubbleEnd(t.centreLine)) << ", free end "
             << text(ReferencePlaneProxy::get_FreeEnd(t.centreLine)) << "\n";
   std::cout << "  direction " << text(ReferencePlaneProxy::get_Direction(t.centreLine)) << ", normal "
@@ -258,8 +264,8 @@ void curvesAndPoints(Tour& t) {
   Ref<CurveElementProxy> arcProxy;
   InternalAPITypeConverter::NativeToManaged(line, lineProxy);
   InternalAPITypeConverter::NativeToManaged(arc, arcProxy);
-  std::cout << "  a model line comes back as " << className(typeid(*lineProxy)) << "\n";
-  std::cout << "  a detail arc comes back as " << className(typeid(*arcProxy)) << "\n";
+  std::cout << "  a model line comes back as " << className(*lineProxy) << "\n";
+  std::cout << "  a detail arc comes back as " << className(*arcProxy) << "\n";
 
   // Placed on the ground level's plane, rotated by its x-vector.
   ReferencePoint* point = t.doc->create<ReferencePoint>(XYZ(2, 1, 0));
@@ -282,7 +288,7 @@ void sketches(Tour& t) {
   Sketch* sketch = t.doc->create<Sketch>(floor->getId(), blendNative->getId());
   Ref<ElementProxy> blend;
   InternalAPITypeConverter::NativeToManaged(static_cast<Element*>(blendNative), blend);
-  std::cout << "  the native blend came back as a " << className(typeid(*blend))
+  std::cout << "  the native blend came back as a " << className(*blend)
             << ", also a GenericFormProxy: " << std::boolalpha
             << static_cast<bool>(blend.as<GenericFormProxy>()) << "\n";
 

@@ -121,7 +121,8 @@ void rawInsert(FuzzedDataProvider& in, RawArray& a, Reports& reports) {
   std::vector<int32_t> expectedNew;
   const int32_t at = pos == -1 ? n : pos;
   // A run of the array itself lies wholly before the insertion point or wholly in the tail,
-  // which moves with it; a run across the insertion point is not something ArrImpl accepts.
+  // which moves with it. A run across the insertion point is left out: ArrImpl's in-place insert
+  // does not keep such a run intact yet.
   int32_t from = -1;
   if (count > 0 && count <= n) {
     from = in.ConsumeIntegralInRange<int32_t>(0, n - count);
@@ -145,10 +146,7 @@ void rawInsert(FuzzedDataProvider& in, RawArray& a, Reports& reports) {
   } else if (source == 3) {
     expectedNew.assign(size_t(std::max(count, 0)), 0);
   } else {
-    construct = copyInts;
-    // A copy of no elements needs no source; the library still refuses it, so the script
-    // asks for it only in strict runs.
-    if (count == 0 && !fuzz::strict()) src = reinterpret_cast<int32_t*>(&outside);
+    construct = copyInts;  // a copy of no elements needs no source
   }
   const bool valid = count >= 0 && at >= 0 && at <= n && (!construct || src || count == 0);
   const int32_t capacityBefore = ArrImpl::capacity(a.first);
@@ -186,9 +184,6 @@ void rawRemove(FuzzedDataProvider& in, RawArray& a, Reports& reports) {
       static constexpr int32_t kExtremes[] = {INT32_MAX, INT32_MIN + 1, INT32_MIN};
       pos = in.ConsumeBool() ? -1 : in.ConsumeIntegralInRange<int32_t>(0, n);
       count = kExtremes[in.ConsumeIntegralInRange<int>(0, 2)];
-      // Counting back from the end by a huge negative count overflows in the library; strict
-      // runs only.
-      if (pos == -1 && count < 0 && !fuzz::strict()) count = INT32_MAX;
       break;
     }
     case 2:

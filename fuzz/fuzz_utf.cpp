@@ -86,11 +86,9 @@ void checkUtf8(std::string_view utf8) {
   // AString reads narrow text up to its first NUL.
   const std::string narrow(utf8.substr(0, std::min(utf8.size(), utf8.find('\0'))));
   const Icu16 icuNarrow = icuFromUtf8(narrow);
-  if (icuNarrow.substitutions == 0 || fuzz::strict()) {
-    const std::wstring expected = clr::utf::Utf16ToWide(icuNarrow.text);
-    const AString a(narrow.c_str());
-    FUZZ_CHECK(std::wstring_view(a.astr(), size_t(a.length())) == expected);
-  }
+  const std::wstring expected = clr::utf::Utf16ToWide(icuNarrow.text);
+  const AString a(narrow.c_str());
+  FUZZ_CHECK(std::wstring_view(a.astr(), size_t(a.length())) == expected);
 }
 
 void checkUtf16(std::u16string_view utf16) {

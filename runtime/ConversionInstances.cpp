@@ -43,5 +43,12 @@ template TableCellCombinedParameterData& PointerAsObject::convert(TableCellCombi
 template ScheduleSortGroupField& PointerAsObject::convert(ScheduleSortGroupField*) noexcept;
 template ScheduleFilter& PointerAsObject::convert(ScheduleFilter*) noexcept;
 
-// Notes' text as native calls return it.
-template class Arr<UniformTextFragment>;
+// Notes' text as native calls return it. Member by member: clang 14 instantiating the whole class
+// would also build the members whose constraints the element type does not meet.
+using TextFragments = Arr<UniformTextFragment>;
+template TextFragments::Arr(const TextFragments&);
+template TextFragments::~Arr();
+template void TextFragments::swap(TextFragments&) noexcept;
+template void TextFragments::reserve(int32_t, int32_t);
+template UniformTextFragment& TextFragments::appendOne(const UniformTextFragment&, int32_t);
+template void TextFragments::clear();

@@ -13,18 +13,18 @@ using Quandrel::Zarpo::Proxy::FunctionIdProxy;
 using Quandrel::Zarpo::Proxy::InternalExceptionProxy;
 
 namespace {
-clr::Ref<FunctionIdProxy> identity(const std::source_location& where) {
+clr::Ref<FunctionIdProxy> identity(const Site& where) {
   return FunctionIdProxy::Create(where.file_name(), static_cast<int32_t>(where.line()),
                                  "InternalAPIObjectRuntimeMap::getAPIObjectCreator");
 }
 }  // namespace
 
-void raiseNoRuntimeClass(const std::source_location& where) {
+void raiseNoRuntimeClass(const Site& where) {
   throw InternalExceptionProxy(
       identity(where), clr::str("Error converting native object to API.  Unable to obtain ARuntimeClass."));
 }
 
-void raiseNoMatch(const AObject* object, const std::source_location& where) {
+void raiseNoMatch(const AObject* object, const Site& where) {
   const AString name(object->getRuntimeClass()->getClassPersistentName());
   std::wstring message = L"Error converting native object to API. No match found for ";
   message += name.astr();

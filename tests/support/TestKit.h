@@ -25,6 +25,13 @@ inline const std::string kNativeObjectFailure =
 inline const std::string kInternalFailure =
     "An unidentified native exception was thrown by internal Zarpo code.";
 
+// The run-time class of an object reached through a call (a smart pointer's *, a function's
+// result): typeid names it without evaluating that call inside its operand.
+template <class T>
+const std::type_info& typeOf(const T& object) {
+  return typeid(object);
+}
+
 // Runs f, which must throw E; returns a copy of what it threw.
 template <class E, class F>
 E expectThrow(F&& f) {

@@ -28,24 +28,55 @@ class PlainDerivedProxy : public Base {
   explicit PlainDerivedProxy(Native* object) : Base(object) {}
 };
 
+namespace derived_proxy_detail {
+
+template <class B>
+concept HasRelease = requires(B& base) {
+  base.ReleaseUnmanagedResources(true);
+};
+
+// The stand-in release, which does nothing: it overrides the base's where the base has one (an
+// owning or another derived proxy) and is introduced otherwise, marked as what it is in each case.
+template <class B>
+class ReleaseSlot : public B {
+ public:
+  using B::B;
+  virtual void ReleaseUnmanagedResources(bool disposing) {}
+};
+
+template <HasRelease B>
+class ReleaseSlot<B> : public B {
+ public:
+  using B::B;
+  void ReleaseUnmanagedResources(bool disposing) override {}
+};
+
+}  // namespace derived_proxy_detail
+
 // A derived proxy with a disposal of its own, which releases nothing: the base holds the object.
-// Self may declare its own ReleaseUnmanagedResources(bool); this one, which does nothing, stands
+// Self may declare its own ReleaseUnmanagedResources(bool); the slot's, which does nothing, stands
 // in otherwise.
 template <class Self, class Base, class Native>
-class DerivedProxy : public PlainDerivedProxy<Self, Base, Native> {
- public:
-  using PlainDerivedProxy<Self, Base, Native>::PlainDerivedProxy;
-  using Base::Dispose;
+class DerivedProxy : public derived_proxy_detail::ReleaseSlot<PlainDerivedProxy<Self, Base, Native>> {
+  using Slot = derived_proxy_detail::ReleaseSlot<PlainDerivedProxy<Self, Base, Native>>;
 
-  virtual void ReleaseUnmanagedResources(bool disposing) {}
+ public:
+  using Base::Dispose;
+  using Slot::Slot;
 
  protected:
   // Most derived first; the base's Dispose(bool) runs, called directly, even if this class's
   // own release throws.
   void Dispose(bool disposing) override {
-    disposeChain([this, disposing] { static_cast<Self*>(this)->Self::ReleaseUnmanagedResources(disposing); },
-                 [this, disposing] { Base::Dispose(disposing); });
+    disposeChain(
+        [this, disposing] { static_cast<Self*>(this)->ReleasingClass::ReleaseUnmanagedResources(disposing); },
+        [this, disposing] { Base::Dispose(disposing); });
   }
+
+ private:
+  // Named in the call above instead of Self: after `->`, clang looks the qualifier up in Self's
+  // own scope first, where a proxy may have a member named Self of its own.
+  using ReleasingClass = Self;
 };
 
 }  // namespace corebrix

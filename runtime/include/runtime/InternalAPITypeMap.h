@@ -10,7 +10,7 @@
 #include <crs/Map.h>
 #include <foundation/InternalAPITypeMap.h>
 
-#include <source_location>
+#include "runtime/Site.h"
 
 namespace corebrix::runtime_map_detail {
 
@@ -24,9 +24,9 @@ struct Anchors {
 };
 
 // Cold paths, out of line; `where` is the throw site in this header.
-[[noreturn]] void raiseNoRuntimeClass(const std::source_location& where);
+[[noreturn]] void raiseNoRuntimeClass(const Site& where);
 // Names the object's own class, whatever class the walk stopped at.
-[[noreturn]] void raiseNoMatch(const AObject* object, const std::source_location& where);
+[[noreturn]] void raiseNoMatch(const AObject* object, const Site& where);
 
 }  // namespace corebrix::runtime_map_detail
 
@@ -40,16 +40,16 @@ inline APIObjectCreator InternalAPIObjectRuntimeMap::getAPIObjectCreator(T* obje
   detail::RuntimeMap& map = *anchors.map;
   const ARuntimeClass* rc = object->getRuntimeClass();
   if (!rc) [[unlikely]]
-    detail::raiseNoRuntimeClass(std::source_location::current());
+    detail::raiseNoRuntimeClass(corebrix::Site::current());
   // The map before the root test: a creator registered for AObject itself answers.
   if (APIObjectCreator creator = map[rc]) [[likely]]
     return creator;
   for (;;) {
     if (rc == anchors.root) [[unlikely]]
-      detail::raiseNoMatch(static_cast<const AObject*>(object), std::source_location::current());
+      detail::raiseNoMatch(static_cast<const AObject*>(object), corebrix::Site::current());
     rc = rc->getBaseClass();
     if (!rc) [[unlikely]]
-      detail::raiseNoRuntimeClass(std::source_location::current());
+      detail::raiseNoRuntimeClass(corebrix::Site::current());
     if (APIObjectCreator creator = map[rc]) return creator;
   }
 }

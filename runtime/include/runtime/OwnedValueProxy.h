@@ -31,9 +31,9 @@
 #include "runtime/DisposeChain.h"
 #include "runtime/Hospice.h"
 #include "runtime/Identity.h"
+#include "runtime/Site.h"
 
 #include <algorithm>
-#include <source_location>
 #include <string_view>
 #include <utility>
 
@@ -48,9 +48,8 @@ inline constexpr ConstructNative constructNative{};
 namespace lifetime_detail {
 
 // Cold paths, out of line; the identity's file and line are the caller's, in the proxy's unit.
-[[noreturn]] void raiseNullObject(std::string_view function, const std::source_location& where);
-[[noreturn]] void raiseDisposedObject(std::string_view function, std::string_view message,
-                                      const std::source_location& where);
+[[noreturn]] void raiseNullObject(std::string_view function, const Site& where);
+[[noreturn]] void raiseDisposedObject(std::string_view function, std::string_view message, const Site& where);
 
 // "Quandrel::Zarpo::Proxy::DB::PlanViewRangeProxy" -> "PlanViewRangeProxy", as a template argument.
 template <FixedString Class>
@@ -94,15 +93,14 @@ class OwnedValueProxy : public Quandrel::Zarpo::Proxy::DisposableObject {
 
  protected:
   // Built with owned false the proxy keeps nothing and behaves as disposed from the start.
-  OwnedValueProxy(T* native, bool owned, std::source_location where = std::source_location::current())
+  OwnedValueProxy(T* native, bool owned, Site where = Site::current())
       : m_pOwnedObject(owned ? native : nullptr) {
     // Owning nothing, it has nothing to finalize.
     if (!m_pOwnedObject) clr::GC::SuppressFinalize(this);
     if (!native) [[unlikely]]
       lifetime_detail::raiseNullObject(ConstructorId<Class>::function, where);
   }
-  explicit OwnedValueProxy(T* native, std::source_location where = std::source_location::current())
-      : m_pOwnedObject(native) {
+  explicit OwnedValueProxy(T* native, Site where = Site::current()) : m_pOwnedObject(native) {
     if (!native) [[unlikely]]
       lifetime_detail::raiseNullObject(ConstructorId<Class>::function, where);
   }
@@ -112,7 +110,7 @@ class OwnedValueProxy : public Quandrel::Zarpo::Proxy::DisposableObject {
   }
 
   // Called from the class's unit, whose line the failure carries.
-  T* getValidObject(std::source_location where = std::source_location::current()) const {
+  T* getValidObject(Site where = Site::current()) const {
     if (!m_pOwnedObject) [[unlikely]]
       lifetime_detail::raiseDisposedObject(MemberId<Class, "getValidObject">::function, kDisposedMessage,
                                            where);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestKit.h"
+
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -135,13 +137,13 @@ TEST_P(CurvePairing, ClassifiesAndBuildsTheClassOfTheCode) {
 
   clr::Ref<clr::Object> made = DB::CurveElem_CurveElement_CustomCreator(element.get(), false);
   ASSERT_TRUE(made);
-  EXPECT_EQ(std::type_index(typeid(*made.get())), classFor(row.code));
+  EXPECT_EQ(std::type_index(testkit::typeOf(*made.get())), classFor(row.code));
   auto proxy = made.as<DB::CurveElementProxy>();
   ASSERT_TRUE(proxy);
   EXPECT_EQ(proxy->getNativeObjectAsCurveElem(), element.get());
   // The intermediate bases are never built.
-  EXPECT_NE(std::type_index(typeid(*made.get())), std::type_index(typeid(DB::ModelCurveProxy)));
-  EXPECT_NE(std::type_index(typeid(*made.get())), std::type_index(typeid(DB::DetailCurveProxy)));
+  EXPECT_NE(std::type_index(testkit::typeOf(*made.get())), std::type_index(typeid(DB::ModelCurveProxy)));
+  EXPECT_NE(std::type_index(testkit::typeOf(*made.get())), std::type_index(typeid(DB::DetailCurveProxy)));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPairing, CurvePairing, ::testing::ValuesIn(pairings()));
@@ -159,7 +161,7 @@ TEST(CurveCustomCreator, ElementWithoutGeometryCurveIsOfUnknownKind) {
   EXPECT_EQ(CurveElementAPIType::getAPIType(&detail), Code::CurveElement);
   auto made = DB::CurveElem_CurveElement_CustomCreator(&model, false);
   ASSERT_TRUE(made);
-  EXPECT_EQ(std::type_index(typeid(*made.get())), std::type_index(typeid(DB::CurveElementProxy)));
+  EXPECT_EQ(std::type_index(testkit::typeOf(*made.get())), std::type_index(typeid(DB::CurveElementProxy)));
 }
 
 TEST(CurveCustomCreator, ClassIsChosenAgainOnEachCrossing) {

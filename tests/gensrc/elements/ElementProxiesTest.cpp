@@ -191,7 +191,7 @@ TEST_P(Creators, BuildTheirClassWhoseAccessorReturnsTheObject) {
   auto native = c.make();
   clr::Ref<clr::Object> made = c.creator(native.get(), false);
   ASSERT_TRUE(made);
-  EXPECT_EQ(std::type_index(typeid(*made.get())), c.type);
+  EXPECT_EQ(std::type_index(testkit::typeOf(*made.get())), c.type);
   EXPECT_EQ(c.access(made), native.get());
 }
 

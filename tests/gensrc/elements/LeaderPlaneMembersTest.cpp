@@ -292,7 +292,7 @@ TEST_P(MemberFailures, NativeApplicationExceptionBecomesTheConvertorsProxy) {
     row.calls.call(world);
     FAIL() << "no failure";
   } catch (const ExceptionProxy& e) {
-    EXPECT_EQ(typeid(e), typeid(*expected));
+    EXPECT_EQ(typeid(e), testkit::typeOf(*expected));
     EXPECT_EQ(utf8(e.get_Message()), "The database refused.");
     // Its identity is the native throw site's (the arming site here), not the member's.
     EXPECT_EQ(utf8(e.get_FunctionId()->get_File()),

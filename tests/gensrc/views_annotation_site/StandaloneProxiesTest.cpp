@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <clr/GC.h>
@@ -67,16 +68,16 @@ struct NullRow {
 
 template <class P, class N>
 NullRow nullRow(const char* name, const char* unit, const char* failingClass, bool owned, bool oneArgument) {
+  std::function<void()> construct;
+  if constexpr (std::is_constructible_v<P, N*, bool>)
+    construct = [owned] { clr::gcnew<P>(static_cast<N*>(nullptr), owned); };
+  else
+    construct = [] { clr::gcnew<P>(static_cast<N*>(nullptr)); };
   return NullRow{std::string(name) + (oneArgument ? ""
                                       : owned     ? "_owned"
                                                   : "_borrowed"),
-                 [owned] {
-                   if constexpr (std::is_constructible_v<P, N*, bool>)
-                     clr::gcnew<P>(static_cast<N*>(nullptr), owned);
-                   else
-                     clr::gcnew<P>(static_cast<N*>(nullptr));
-                 },
-                 std::string("gensrc/") + unit + ".cpp", kNamespace + failingClass + "::" + failingClass};
+                 std::move(construct), std::string("gensrc/") + unit + ".cpp",
+                 kNamespace + failingClass + "::" + failingClass};
 }
 
 #define NULL_PAIR(P, N, unit, failing) \

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestKit.h"
+
 #include <functional>
 #include <memory>
 #include <typeinfo>
@@ -34,7 +36,7 @@ TEST_P(DynamicConstruct, GivesTheMostSpecificProxyBorrowingTheObject) {
     std::unique_ptr<GNode> node = GetParam().make();
     Ref<GeometryObjectProxy> proxy = CoVisitorUtil::dynamicConstruct(node.get());
     ASSERT_TRUE(proxy);
-    EXPECT_EQ(typeid(*proxy), GetParam().proxyClass);
+    EXPECT_EQ(testkit::typeOf(*proxy), GetParam().proxyClass);
     EXPECT_EQ(proxy->getNativeObjectAsConstGNode(), node.get());
     proxy->Dispose();
     proxy = nullptr;

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestKit.h"
+
 #include <memory>
 #include <typeinfo>
 
@@ -55,14 +57,14 @@ TEST(GeometryRegistration, EachGeometryClassGetsItsProxy) {
   GNode node;
   Plane plane;
   CurveLoop loop;
-  EXPECT_EQ(typeid(*wrap<GCurve>(&arc)), typeid(ArcProxy));
-  EXPECT_EQ(typeid(*wrap<GNode>(&ellipse)), typeid(CurveProxy));
-  EXPECT_EQ(typeid(*wrap<GCurve>(&spline)), typeid(CurveProxy));
-  EXPECT_EQ(typeid(*wrap<GNode>(&solid)), typeid(SolidProxy));
-  EXPECT_EQ(typeid(*wrap<GNode>(&edge)), typeid(EdgeProxy));
-  EXPECT_EQ(typeid(*wrap<GNode>(&node)), typeid(GeometryObjectProxy));
-  EXPECT_EQ(typeid(*wrap(&plane)), typeid(PlaneProxy));
-  EXPECT_EQ(typeid(*wrap(&loop)), typeid(CurveLoopProxy));
+  EXPECT_EQ(testkit::typeOf(*wrap<GCurve>(&arc)), typeid(ArcProxy));
+  EXPECT_EQ(testkit::typeOf(*wrap<GNode>(&ellipse)), typeid(CurveProxy));
+  EXPECT_EQ(testkit::typeOf(*wrap<GCurve>(&spline)), typeid(CurveProxy));
+  EXPECT_EQ(testkit::typeOf(*wrap<GNode>(&solid)), typeid(SolidProxy));
+  EXPECT_EQ(testkit::typeOf(*wrap<GNode>(&edge)), typeid(EdgeProxy));
+  EXPECT_EQ(testkit::typeOf(*wrap<GNode>(&node)), typeid(GeometryObjectProxy));
+  EXPECT_EQ(testkit::typeOf(*wrap(&plane)), typeid(PlaneProxy));
+  EXPECT_EQ(testkit::typeOf(*wrap(&loop)), typeid(CurveLoopProxy));
 }
 
 TEST(GeometryRegistration, OwnedCreationReleasesTheObjectOnce) {
@@ -83,10 +85,10 @@ TEST(DatabaseRegistration, ElementsViewsAndDocumentsGetTheirBaseProxies) {
   ElementType* type = document.create<ElementType>();
   Viewport* viewport = document.create<Viewport>(ElementId(1), ElementId(2));
   Element* asElement = view;
-  EXPECT_EQ(typeid(*wrap(asElement)), typeid(ViewProxy));
-  EXPECT_EQ(typeid(*wrap<Element>(type)), typeid(ElementTypeProxy));
+  EXPECT_EQ(testkit::typeOf(*wrap(asElement)), typeid(ViewProxy));
+  EXPECT_EQ(testkit::typeOf(*wrap<Element>(type)), typeid(ElementTypeProxy));
   // No creator of its own: the element's answers.
-  EXPECT_EQ(typeid(*wrap<Element>(viewport)), typeid(ElementProxy));
+  EXPECT_EQ(testkit::typeOf(*wrap<Element>(viewport)), typeid(ElementProxy));
   Ref<clr::Object> documentProxy = wrap(&document);
   ASSERT_TRUE(documentProxy.is<DocumentProxy>());
   EXPECT_EQ(documentProxy.as<DocumentProxy>()->getNativeObjectAsADocument(), &document);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <source_location>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 
@@ -154,7 +154,7 @@ TEST_P(GenerateAPIException, ReturnsTheMostSpecificProxyWithMessageAndNativeIden
   }
   // The native exception is gone now: the proxy must hold copies only.
   ASSERT_NE(proxy, nullptr);
-  EXPECT_EQ(typeid(*proxy), *c.proxyClass);
+  EXPECT_EQ(testkit::typeOf(*proxy), *c.proxyClass);
   EXPECT_EQ(proxy->get_Message()->view(), std::u16string_view(u"Rule \u00e9 \U0001F600 broken"));
   ASSERT_NE(proxy->get_FunctionId(), nullptr);
   EXPECT_EQ(utf8(proxy->get_FunctionId()->get_File()), nativeFile);
@@ -181,14 +181,16 @@ TEST_P(GenerateAPIException, ReturnsTheMostSpecificProxyWithMessageAndNativeIden
 INSTANTIATE_TEST_SUITE_P(NativeClasses, GenerateAPIException, testing::ValuesIn(kNativeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// g++ and clang give the same identity: the unit relative to the root, the line and the bare name.
 TEST(NativeApplicationException, KeepsItsThrowSite) {
-  const auto here = std::source_location::current();
+  const int32_t line = __LINE__ + 1;
   const ObjectNotFoundException e(L"gone");
-  EXPECT_EQ(e.getLine(), static_cast<int32_t>(here.line()) + 1);
-  EXPECT_STREQ(e.getFile(), here.file_name());
-  EXPECT_STREQ(e.getFunction(), here.function_name());
+  EXPECT_EQ(e.getLine(), line);
+  EXPECT_STREQ(e.getFile(), "tests/platform/foundation/ExceptionProxyTest.cpp");
+  EXPECT_STREQ(e.getFunction(), "TestBody");
   const ObjectNotFoundException copy = e;
   EXPECT_EQ(copy.getLine(), e.getLine());
+  EXPECT_EQ(copy.getFile(), e.getFile());
   EXPECT_EQ(copy.getMessage(), L"gone");
 }
 

@@ -13,11 +13,10 @@
 
 #include <cstdlib>
 #include <new>
-#include <source_location>
 
 namespace frametest {
 
-Sites sites{.file = std::source_location::current().file_name()};
+Sites sites{.file = __FILE__};
 
 A_DEFINE_RUNTIME_CLASS(TestLevel, AObject);
 
@@ -184,7 +183,7 @@ void LevelProxy::CollectElevations(const clr::Ref<DocumentProxy>& document,
 TestViewRange* ViewRangeProxy::getValidObject() const {
   if (!m_pOwnedObject)
     throw InvalidObjectExceptionProxy(
-        FunctionIdProxy::Create(std::source_location::current().file_name(), __LINE__,
+        FunctionIdProxy::Create(__FILE__, __LINE__,
                                 "Quandrel::Zarpo::Proxy::DB::FrameTest::ViewRangeProxy::getValidObject"),
         clr::str("Cannot access disposed object of type TestViewRange."));
   return m_pOwnedObject;

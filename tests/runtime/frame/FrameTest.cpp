@@ -24,7 +24,6 @@
 #include <memory>
 #include <new>
 #include <ostream>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -126,7 +125,7 @@ TEST_F(FrameTest, DescriptorMaterialisesTheArgumentAndTheLineOfItsConversion) {
   const Ref<ManagedProxyToNativeParameter> parameter = document.materialize();
   EXPECT_EQ(utf8(parameter->get_ArgName()), "document");
   EXPECT_EQ(parameter->get_Option(), ManagedProxyToNativeOption::NullNotAllowed);
-  expectIdentity(parameter->get_FunctionId(), std::source_location::current().file_name(), line,
+  expectIdentity(parameter->get_FunctionId(), __FILE__, line,
                  "Quandrel::Zarpo::Proxy::DB::FrameTest::LevelProxy::Create");
   EXPECT_FALSE(document.allowsNull());
 
@@ -252,7 +251,9 @@ class FrameHandlers : public FrameTest,
                       public ::testing::WithParamInterface<std::tuple<HandlerCase, MemberForm>> {};
 
 TEST_P(FrameHandlers, FailureLeavesAsItsHandlerSays) {
-  const auto& [kase, form] = GetParam();
+  // Not a structured binding: clang 14 cannot capture one in the lambda below.
+  const HandlerCase& kase = std::get<0>(GetParam());
+  const MemberForm& form = std::get<1>(GetParam());
   const int proxies = LevelProxy::s_live;
   const int levels = TestLevel::s_live;
   const int unfreed = TestLevel::s_allocated - TestLevel::s_freed;
@@ -267,7 +268,7 @@ TEST_P(FrameHandlers, FailureLeavesAsItsHandlerSays) {
   switch (kase.handler) {
     case Handler::Application: {
       const auto expected = ExceptionProxyConvertor::GenerateAPIException(*armed.native);
-      EXPECT_EQ(typeid(*failure), typeid(*expected));
+      EXPECT_EQ(testkit::typeOf(*failure), testkit::typeOf(*expected));
       EXPECT_EQ(failure->get_Message()->view(), String::FromWide(armed.native->getMessage())->view());
       const auto* proxy = dynamic_cast<const ExceptionProxy*>(failure.get());
       ASSERT_TRUE(proxy);
@@ -276,7 +277,7 @@ TEST_P(FrameHandlers, FailureLeavesAsItsHandlerSays) {
       break;
     }
     case Handler::Managed: {
-      EXPECT_EQ(typeid(*failure), typeid(*armed.managed));
+      EXPECT_EQ(testkit::typeOf(*failure), testkit::typeOf(*armed.managed));
       EXPECT_EQ(failure->get_Message().get(), armed.managed->get_Message().get());
       if (const auto* armedProxy = dynamic_cast<const ExceptionProxy*>(armed.managed.get())) {
         const auto* proxy = dynamic_cast<const ExceptionProxy*>(failure.get());
@@ -286,7 +287,7 @@ TEST_P(FrameHandlers, FailureLeavesAsItsHandlerSays) {
       break;
     }
     case Handler::CatchAll: {
-      EXPECT_EQ(typeid(*failure), typeid(InternalExceptionProxy));
+      EXPECT_EQ(testkit::typeOf(*failure), typeid(InternalExceptionProxy));
       EXPECT_EQ(utf8(failure->get_Message()), kInternalMessage);
       const auto* proxy = dynamic_cast<const ExceptionProxy*>(failure.get());
       ASSERT_TRUE(proxy);
@@ -347,7 +348,7 @@ TEST_P(NullReceiver, FailsBeforeTheRegionWithTheShortName) {
   FaultInjector::CallRecorder calls;
   const std::unique_ptr<clr::Exception> failure = managedFailureOf(kase.call);
   ASSERT_TRUE(failure);
-  ASSERT_EQ(typeid(*failure), typeid(ArgumentNullExceptionProxy));
+  ASSERT_EQ(testkit::typeOf(*failure), typeid(ArgumentNullExceptionProxy));
   const auto& e = static_cast<const ArgumentNullExceptionProxy&>(*failure);
   EXPECT_EQ(utf8(e.get_ArgName()), kase.argName);
   EXPECT_EQ(utf8(e.get_FunctionId()->get_Function()), kase.function);
@@ -359,13 +360,35 @@ TEST_P(NullReceiver, FailsBeforeTheRegionWithTheShortName) {
 INSTANTIATE_TEST_SUITE_P(Members, NullReceiver, ::testing::ValuesIn(kNullReceivers),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// g++ and clang give a throw site the same identity: the unit's path from the root, the line of
+// the call that took the site (the entry, or the region of a call spread over lines) and the
+// member's qualified name.
+TEST_F(FrameTest, IdentityIsTheSameUnderEitherCompiler) {
+  const char* const unit = "tests/runtime/frame/FrameModel.cpp";
+  const char* const member = "Quandrel::Zarpo::Proxy::DB::FrameTest::LevelProxy::Elevation::get";
+  EXPECT_STREQ(sites.file, unit);
+
+  const std::unique_ptr<clr::Exception> nullReceiver =
+      managedFailureOf([] { LevelProxy::get_Elevation(nullptr); });
+  ASSERT_TRUE(nullReceiver);
+  expectIdentity(static_cast<const ExceptionProxy&>(*nullReceiver).get_FunctionId(), unit,
+                 sites.elevationGetEnter, member);
+
+  FaultInjector::armNativeCrash("TestLevel::getElevation", "crashed");
+  const std::unique_ptr<clr::Exception> internal =
+      managedFailureOf([&] { LevelProxy::get_Elevation(levelProxy); });
+  ASSERT_TRUE(internal);
+  expectIdentity(static_cast<const ExceptionProxy&>(*internal).get_FunctionId(), unit, sites.elevationGetRun,
+                 member);
+}
+
 TEST_F(FrameTest, ErrorCodeFailsAfterTheRegionWithOutListFilled) {
   FaultInjector::armError("TestDocument::collectElevations", 7);
   Ref<clr::IList<double>> elevations;
   const std::unique_ptr<clr::Exception> failure =
       managedFailureOf([&] { LevelProxy::CollectElevations(documentProxy, elevations); });
   ASSERT_TRUE(failure);
-  ASSERT_EQ(typeid(*failure), typeid(InvalidOperationExceptionProxy));
+  ASSERT_EQ(testkit::typeOf(*failure), typeid(InvalidOperationExceptionProxy));
   EXPECT_EQ(utf8(failure->get_Message()), "The elevations of the document could not be collected.");
   expectIdentity(static_cast<const ExceptionProxy&>(*failure).get_FunctionId(), sites.file,
                  sites.collectCheck, "Quandrel::Zarpo::Proxy::DB::FrameTest::LevelProxy::CollectElevations");
@@ -388,7 +411,7 @@ TEST_F(FrameTest, StaticFunctionPassesTheConvertersNullArgumentFailure) {
       managedFailureOf([] { (void)LevelProxy::Create(nullptr, 1.0); });
   ASSERT_TRUE(failure);
   // Not an internal error: the converter's own failure, through the managed handler unchanged.
-  ASSERT_EQ(typeid(*failure), typeid(ArgumentNullExceptionProxy));
+  ASSERT_EQ(testkit::typeOf(*failure), typeid(ArgumentNullExceptionProxy));
   const auto& e = static_cast<const ArgumentNullExceptionProxy&>(*failure);
   EXPECT_EQ(utf8(e.get_ArgName()), "document");
   EXPECT_EQ(utf8(e.get_FunctionId()->get_Function()), "APITestProxyTypeConverter::ManagedToNative");
@@ -411,7 +434,7 @@ TEST_F(StandaloneProxyTest, ArgumentsAreConvertedBeforeTheNativeObjectIsFetched)
   viewRange->Dispose();
   const auto nullArgument = managedFailureOf([&] { ViewRangeProxy::SetBaseLevel(viewRange, nullptr); });
   ASSERT_TRUE(nullArgument);
-  ASSERT_EQ(typeid(*nullArgument), typeid(ArgumentNullExceptionProxy));
+  ASSERT_EQ(testkit::typeOf(*nullArgument), typeid(ArgumentNullExceptionProxy));
   EXPECT_EQ(utf8(static_cast<const ArgumentNullExceptionProxy&>(*nullArgument).get_ArgName()), "baseLevel");
   EXPECT_NE(utf8(nullArgument->get_Message()).find("line " + std::to_string(sites.setBaseLevelArg)),
             std::string::npos);
@@ -419,7 +442,7 @@ TEST_F(StandaloneProxyTest, ArgumentsAreConvertedBeforeTheNativeObjectIsFetched)
   // With a valid argument the disposed object is reported, by getValidObject, unchanged.
   const auto disposed = managedFailureOf([&] { ViewRangeProxy::SetBaseLevel(viewRange, levelProxy); });
   ASSERT_TRUE(disposed);
-  ASSERT_EQ(typeid(*disposed), typeid(InvalidObjectExceptionProxy));
+  ASSERT_EQ(testkit::typeOf(*disposed), typeid(InvalidObjectExceptionProxy));
   EXPECT_EQ(utf8(disposed->get_Message()), "Cannot access disposed object of type TestViewRange.");
   EXPECT_EQ(utf8(static_cast<const ExceptionProxy&>(*disposed).get_FunctionId()->get_Function()),
             "Quandrel::Zarpo::Proxy::DB::FrameTest::ViewRangeProxy::getValidObject");
@@ -494,13 +517,13 @@ TEST_P(Holders, AreDestroyedAsTheRegionUnwindsBeforeAnyHandler) {
 
   switch (kase.handler) {
     case Handler::Application:
-      EXPECT_EQ(typeid(*failure), typeid(ApplicationExceptionProxy));
+      EXPECT_EQ(testkit::typeOf(*failure), typeid(ApplicationExceptionProxy));
       break;
     case Handler::Managed:
-      EXPECT_EQ(typeid(*failure), typeid(InvalidObjectExceptionProxy));
+      EXPECT_EQ(testkit::typeOf(*failure), typeid(InvalidObjectExceptionProxy));
       break;
     case Handler::CatchAll:
-      EXPECT_EQ(typeid(*failure), typeid(InternalExceptionProxy));
+      EXPECT_EQ(testkit::typeOf(*failure), typeid(InternalExceptionProxy));
       break;
   }
   EXPECT_EQ(TestLabel::s_live, labels);
@@ -518,7 +541,7 @@ TEST_F(FrameTest, LabelHolderCarriesTheConvertedString) {
   EXPECT_EQ(std::wstring(level->getLabel().astr()), L"Level \U0001D11E");
   const auto failure = managedFailureOf([&] { LevelProxy::SetLabel(levelProxy, nullptr); });
   ASSERT_TRUE(failure);
-  ASSERT_EQ(typeid(*failure), typeid(ArgumentNullExceptionProxy));
+  ASSERT_EQ(testkit::typeOf(*failure), typeid(ArgumentNullExceptionProxy));
   EXPECT_EQ(utf8(static_cast<const ArgumentNullExceptionProxy&>(*failure).get_ArgName()), "label");
 }
 
@@ -530,7 +553,7 @@ TEST_F(FrameTest, ConstructionFunctionFreesTheAllocationWhenTheNativeConstructor
 
   const auto failure = managedFailureOf([&] { (void)clr::gcnew<LevelProxy>(documentProxy, 4.0); });
   ASSERT_TRUE(failure);
-  EXPECT_EQ(typeid(*failure), typeid(ApplicationExceptionProxy));
+  EXPECT_EQ(testkit::typeOf(*failure), typeid(ApplicationExceptionProxy));
   EXPECT_EQ(utf8(failure->get_Message()), "The document is read-only.");
   EXPECT_EQ(TestLevel::s_allocated, allocated + 1);
   EXPECT_EQ(TestLevel::s_freed, freed + 1);

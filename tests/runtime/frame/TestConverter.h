@@ -5,11 +5,10 @@
 
 #include "FrameModel.h"
 #include "runtime/Conversion.h"
+#include "runtime/Site.h"
 
 #include <foundation/ExceptionProxy.h>
 #include <foundation/FunctionIdProxy.h>
-
-#include <source_location>
 
 namespace Quandrel::Zarpo::Proxy::DB::FrameTest {
 
@@ -41,7 +40,7 @@ class APITestProxyTypeConverter {
 
  private:
   [[noreturn]] static void rejectNull(const corebrix::ArgDescriptor& descriptor,
-                                      std::source_location where = std::source_location::current()) {
+                                      corebrix::Site where = corebrix::Site::current()) {
     const clr::Ref<ManagedProxyToNativeParameter> parameter = descriptor.materialize();
     throw ArgumentNullExceptionProxy(
         FunctionIdProxy::Create(where.file_name(), static_cast<int32_t>(where.line()),

@@ -23,6 +23,8 @@ class JournalingLeaderProxy : public WatchedLeaderProxy {
   static inline std::atomic<bool> s_throwOnce{false};
   JournalingLeaderProxy(WatchedLeader* object, bool owned) : WatchedLeaderProxy(object, owned) {}
 
+  using WatchedLeaderProxy::ReleaseUnmanagedResources;
+
  protected:
   void ReleaseUnmanagedResources() override {
     bool linked = true;

@@ -338,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        InternalAPIObjectRuntimeMap::getAPIObjectCreator(&classless);
                                      });
                                    },
-                                   "raiseNoRuntimeClass(std::source_location::current())"},
+                                   "raiseNoRuntimeClass(corebrix::Site::current())"},
                       IdentityCase{"ChainEndsBeforeRoot",
                                    [] {
                                      RmDetached detached;
@@ -346,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        InternalAPIObjectRuntimeMap::getAPIObjectCreator(&detached);
                                      });
                                    },
-                                   "raiseNoRuntimeClass(std::source_location::current())"},
+                                   "raiseNoRuntimeClass(corebrix::Site::current())"},
                       IdentityCase{"NoMatch",
                                    [] {
                                      RmUnwrappedPart part;

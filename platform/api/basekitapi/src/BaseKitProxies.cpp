@@ -7,7 +7,6 @@
 #include <foundation/ExceptionProxy.h>
 #include <foundation/FunctionIdProxy.h>
 
-#include <source_location>
 #include <string>
 
 namespace Quandrel::Zarpo::Proxy::DB {

@@ -7,15 +7,13 @@
 #include <foundation/FunctionIdProxy.h>
 #include <zarpodb/Element.h>
 
-#include <source_location>
-
 namespace Quandrel::Zarpo::Proxy::DB {
 
 namespace {
 
 [[noreturn, gnu::cold, gnu::noinline]] void throwElementGone(int32_t line) {
   throw InvalidObjectExceptionProxy(
-      FunctionIdProxy::Create(std::source_location::current().file_name(), line,
+      FunctionIdProxy::Create(__FILE__, line,
                               u"Quandrel::Zarpo::Proxy::DB::ElementProxy::getNativeObjectAsElement"),
       clr::str("The referenced object is not valid, possibly because it has been deleted from the "
                "database, or its creation was undone."));
@@ -36,7 +34,9 @@ void ElementProxy::Dispose(bool disposing) {
   if (!disposing) clr::Object::Finalize();
 }
 
-void ElementProxy::raiseElementGone() { throwElementGone(__LINE__); }
+void ElementProxy::raiseElementGone() {
+  throwElementGone(__LINE__);
+}
 
 clr::Ref<ElementIdProxy> ElementProxy::get_Id(const clr::Ref<ElementProxy>& self) {
   return clr::gcnew<ElementIdProxy>(self->getNativeObjectAsElement()->getId());

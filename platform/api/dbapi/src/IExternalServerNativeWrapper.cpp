@@ -3,15 +3,13 @@
 #include <foundation/ExceptionProxy.h>
 #include <foundation/FunctionIdProxy.h>
 
-#include <source_location>
-
 namespace Quandrel::Zarpo::Proxy::DB {
 
 IExternalServerNativeWrapper::IExternalServerNativeWrapper(IExternalServer* server) : m_pServer(server) {
   if (!server)
     throw ArgumentNullExceptionProxy(
         FunctionIdProxy::Create(
-            std::source_location::current().file_name(), __LINE__,
+            __FILE__, __LINE__,
             u"Quandrel::Zarpo::Proxy::DB::IExternalServerNativeWrapper::IExternalServerNativeWrapper"),
         clr::str("object"));
 }

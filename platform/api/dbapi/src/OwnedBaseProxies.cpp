@@ -7,17 +7,13 @@
 #include <foundation/ExceptionProxy.h>
 #include <foundation/FunctionIdProxy.h>
 
-#include <source_location>
-
 namespace Quandrel::Zarpo::Proxy {
 
 namespace {
 
 [[noreturn, gnu::cold, gnu::noinline]] void throwDisposed(int32_t line, const char16_t* function,
                                                           const char* message) {
-  throw InvalidObjectExceptionProxy(
-      FunctionIdProxy::Create(std::source_location::current().file_name(), line, function),
-      clr::str(message));
+  throw InvalidObjectExceptionProxy(FunctionIdProxy::Create(__FILE__, line, function), clr::str(message));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <foundation/FunctionIdProxy.h>
 #include <foundation/NativeObjectProxy.h>
 
-#include <source_location>
 #include <string>
 
 namespace Quandrel::Zarpo::Proxy::native_object_proxy_detail {
@@ -11,9 +10,7 @@ void throwDisposed(const char16_t* accessor, const char* nativeClass) {
   std::string message = "Cannot access disposed object of type ";
   message += nativeClass;
   message += '.';
-  throw InvalidObjectExceptionProxy(
-      FunctionIdProxy::Create(std::source_location::current().file_name(), __LINE__, accessor),
-      clr::str(message));
+  throw InvalidObjectExceptionProxy(FunctionIdProxy::Create(__FILE__, __LINE__, accessor), clr::str(message));
 }
 
 }  // namespace Quandrel::Zarpo::Proxy::native_object_proxy_detail

@@ -67,8 +67,8 @@ void FaultInjector::armThrower(std::string_view member, std::function<void()> th
 }
 
 void FaultInjector::armApplicationException(std::string_view member, std::wstring message, Repeat repeat,
-                                            std::source_location where) {
-  armThrow(member, ApplicationException(std::move(message), where), repeat);
+                                            const char* file, uint32_t line, const char* function) {
+  armThrow(member, ApplicationException(std::move(message), file, line, function), repeat);
 }
 
 void FaultInjector::armNativeCrash(std::string_view member, std::string message, Repeat repeat) {

@@ -12,9 +12,9 @@ namespace Quandrel::Zarpo::Proxy {
 
 class FunctionIdProxy : public clr::Object {
  public:
-  // A text of an identity as a throw site has it at compile time: narrow (UTF-8, as
-  // std::source_location and __FILE__ give it) or UTF-16, whose units are copied unchanged. A null
-  // pointer reads as empty.
+  // A text of an identity as a throw site has it at compile time: narrow (UTF-8, as __FILE__ and
+  // __builtin_FILE() give it) or UTF-16, whose units are copied unchanged. A null pointer reads as
+  // empty.
   class Text {
    public:
     Text(const char* utf8) noexcept : Text(utf8 ? std::string_view(utf8) : std::string_view()) {}
@@ -32,8 +32,8 @@ class FunctionIdProxy : public clr::Object {
 
   FunctionIdProxy(clr::Ref<clr::String> file, int32_t line, clr::Ref<clr::String> function);
 
-  // For throw sites: FunctionIdProxy::Create(std::source_location::current().file_name(),
-  // __LINE__, u"Quandrel::Zarpo::Proxy::DB::LevelProxy::Create").
+  // For throw sites: FunctionIdProxy::Create(__FILE__, __LINE__,
+  // u"Quandrel::Zarpo::Proxy::DB::LevelProxy::Create").
   static clr::Ref<FunctionIdProxy> Create(Text file, int32_t line, Text function);
 
   const clr::Ref<clr::String>& get_File() const noexcept { return m_file; }

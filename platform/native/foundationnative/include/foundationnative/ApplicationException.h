@@ -13,28 +13,33 @@
 //   └── ModificationOutsideTransactionException  a document was changed with no open transaction
 //
 // Every exception keeps the native source location of its throw site (file, line, function) as
-// its identity; a copy keeps it too, since the location's texts have static storage.
+// its identity; a copy keeps it too, since the location's texts have static storage. The location
+// is taken by the compilers' builtins as default arguments, which g++ and clang evaluate alike at
+// the throw site (std::source_location's function name differs between them, and clang 14 cannot
+// compile libstdc++ 12's).
 
 #include <cstdint>
-#include <source_location>
 #include <string>
 
 class ApplicationException {
  public:
-  explicit ApplicationException(std::wstring message,
-                                std::source_location where = std::source_location::current());
+  explicit ApplicationException(std::wstring message, const char* file = __builtin_FILE(),
+                                uint32_t line = __builtin_LINE(),
+                                const char* function = __builtin_FUNCTION());
   ApplicationException(const ApplicationException&) = default;
   ApplicationException& operator=(const ApplicationException&) = default;
   virtual ~ApplicationException();
 
   const std::wstring& getMessage() const noexcept { return m_message; }
-  const char* getFile() const noexcept { return m_where.file_name(); }
-  int32_t getLine() const noexcept { return static_cast<int32_t>(m_where.line()); }
-  const char* getFunction() const noexcept { return m_where.function_name(); }
+  const char* getFile() const noexcept { return m_file; }
+  int32_t getLine() const noexcept { return static_cast<int32_t>(m_line); }
+  const char* getFunction() const noexcept { return m_function; }
 
  private:
   std::wstring m_message;
-  std::source_location m_where;
+  const char* m_file;
+  uint32_t m_line;
+  const char* m_function;
 };
 
 class InvalidArgumentException : public ApplicationException {
@@ -42,7 +47,8 @@ class InvalidArgumentException : public ApplicationException {
   // The argument's name as the native declaration spells it; empty when the rule concerns no
   // single argument.
   InvalidArgumentException(std::wstring argumentName, std::wstring message,
-                           std::source_location where = std::source_location::current());
+                           const char* file = __builtin_FILE(), uint32_t line = __builtin_LINE(),
+                           const char* function = __builtin_FUNCTION());
   ~InvalidArgumentException() override;
 
   const std::wstring& getArgumentName() const noexcept { return m_argumentName; }
@@ -53,21 +59,24 @@ class InvalidArgumentException : public ApplicationException {
 
 class InvalidOperationApplicationException : public ApplicationException {
  public:
-  explicit InvalidOperationApplicationException(std::wstring message,
-                                                std::source_location where = std::source_location::current());
+  explicit InvalidOperationApplicationException(std::wstring message, const char* file = __builtin_FILE(),
+                                                uint32_t line = __builtin_LINE(),
+                                                const char* function = __builtin_FUNCTION());
   ~InvalidOperationApplicationException() override;
 };
 
 class ObjectNotFoundException : public ApplicationException {
  public:
-  explicit ObjectNotFoundException(std::wstring message,
-                                   std::source_location where = std::source_location::current());
+  explicit ObjectNotFoundException(std::wstring message, const char* file = __builtin_FILE(),
+                                   uint32_t line = __builtin_LINE(),
+                                   const char* function = __builtin_FUNCTION());
   ~ObjectNotFoundException() override;
 };
 
 class ModificationOutsideTransactionException : public ApplicationException {
  public:
-  explicit ModificationOutsideTransactionException(
-      std::wstring message, std::source_location where = std::source_location::current());
+  explicit ModificationOutsideTransactionException(std::wstring message, const char* file = __builtin_FILE(),
+                                                   uint32_t line = __builtin_LINE(),
+                                                   const char* function = __builtin_FUNCTION());
   ~ModificationOutsideTransactionException() override;
 };

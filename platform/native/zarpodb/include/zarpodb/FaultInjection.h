@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -51,8 +50,9 @@ class FaultInjector {
   }
   // Throws ApplicationException(message), whose location is the arming site.
   static void armApplicationException(std::string_view member, std::wstring message,
-                                      Repeat repeat = Repeat::Next,
-                                      std::source_location where = std::source_location::current());
+                                      Repeat repeat = Repeat::Next, const char* file = __builtin_FILE(),
+                                      uint32_t line = __builtin_LINE(),
+                                      const char* function = __builtin_FUNCTION());
   static void armNativeCrash(std::string_view member, std::string message, Repeat repeat = Repeat::Next);
   // The member returns `err`; throws std::invalid_argument for 0.
   static void armError(std::string_view member, Err err, Repeat repeat = Repeat::Next);
