@@ -230,10 +230,8 @@ void checkCurves(const std::vector<std::optional<int>>& entries, bool allow, boo
       // Handed over: the slot is empty; lent: the slot keeps its object.
       FUZZ_CHECK(owners[i].get() == (readOnly ? made[size_t(i)] : nullptr));
     }
-    list = nullptr;
-    lent = nullptr;
-    clr::GC::WaitForPendingFinalizers();
   }
+  // The owning proxies free their curves on the finalizer thread.
   clr::GC::WaitForPendingFinalizers();
   FUZZ_CHECK(GNode::liveCount() == liveBefore);
 }
