@@ -121,8 +121,9 @@ void rawInsert(FuzzedDataProvider& in, RawArray& a, Reports& reports) {
   std::vector<int32_t> expectedNew;
   const int32_t at = pos == -1 ? n : pos;
   // A run of the array itself lies wholly before the insertion point or wholly in the tail,
-  // which moves with it. A run across the insertion point is left out: ArrImpl's in-place insert
-  // does not keep such a run intact yet.
+  // which moves with it. A run across the insertion point is left out: ArrImpl copies it out
+  // through new storage, so its capacity does not follow this model's growth rule; the base
+  // library's unit tests cover that case.
   int32_t from = -1;
   if (count > 0 && count <= n) {
     from = in.ConsumeIntegralInRange<int32_t>(0, n - count);
