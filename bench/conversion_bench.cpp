@@ -1,5 +1,7 @@
 // The conversion framework against the plain code it replaces, in one run: a list of 100 000
-// id proxies to a native id array against reading the same ids into a reserved vector; a native
+// id proxies to a native id array against reading the same ids into a reserved vector, for the
+// runtime's own list (read from its storage) and for another list (read through its enumerator,
+// two virtual calls and a handle copy per element); a native
 // id array to a new list of id proxies against allocating as many id proxies; one double and one
 // enumeration converted against a plain copy. Each benchmark is repeated; the run ends with the
 // ratios of the medians.
@@ -17,6 +19,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,6 +41,38 @@ clr::Ref<clr::IList<ElementIdProxy>> makeList() {
 
 void ListToArr(benchmark::State& state) {
   const auto list = makeList();
+  for (auto _ : state) {
+    Arr<ElementId> ids;
+    InternalAPITypeConverter::ManagedToNative(list, &ids, &kDescriptor);
+    benchmark::DoNotOptimize(ids.begin());
+  }
+}
+
+// An IList that is not the runtime's List, so the conversion reads it through its enumerator: it
+// hands out the enumerator of the list it wraps, adding nothing of its own per element.
+class EnumeratedList final : public clr::IList<ElementIdProxy> {
+ public:
+  explicit EnumeratedList(clr::Ref<clr::List<ElementIdProxy>> items) : m_items(std::move(items)) {}
+  int32_t get_Count() const override { return m_items->get_Count(); }
+  bool get_IsReadOnly() const override { return false; }
+  void Add(const element_type& v) override { m_items->Add(v); }
+  void Clear() override { m_items->Clear(); }
+  bool Contains(const element_type& v) const override { return m_items->Contains(v); }
+  bool Remove(const element_type& v) override { return m_items->Remove(v); }
+  element_type get_Item(int32_t i) const override { return m_items->get_Item(i); }
+  void set_Item(int32_t i, const element_type& v) override { m_items->set_Item(i, v); }
+  int32_t IndexOf(const element_type& v) const override { return m_items->IndexOf(v); }
+  void Insert(int32_t i, const element_type& v) override { m_items->Insert(i, v); }
+  void RemoveAt(int32_t i) override { m_items->RemoveAt(i); }
+  clr::Ref<clr::IEnumerator<ElementIdProxy>> GetEnumerator() const override { return m_items->GetEnumerator(); }
+
+ private:
+  clr::Ref<clr::List<ElementIdProxy>> m_items;
+};
+
+void EnumeratedListToArr(benchmark::State& state) {
+  const clr::Ref<clr::IList<ElementIdProxy>> list =
+      clr::gcnew<EnumeratedList>(makeList().as<clr::List<ElementIdProxy>>());
   for (auto _ : state) {
     Arr<ElementId> ids;
     InternalAPITypeConverter::ManagedToNative(list, &ids, &kDescriptor);
@@ -124,6 +159,7 @@ void EnumCopy(benchmark::State& state) {
 }
 
 BENCHMARK(ListToArr)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EnumeratedListToArr)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ListToVector)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ArrToList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AllocateProxies)->Unit(benchmark::kMicrosecond);
@@ -141,7 +177,9 @@ int main(int argc, char** argv) {
       if (na <= 0 || nb <= 0) return;
       std::printf("%s: %.1f ns / %.1f ns = %.2f times\n", what, na, nb, na / nb);
     };
-    ratio("IList<ElementIdProxy> to Arr<ElementId> vs reserved vector", "ListToArr", "ListToVector");
+    ratio("IList<ElementIdProxy> to Arr<ElementId> vs reserved vector (target <= 3)", "ListToArr", "ListToVector");
+    ratio("IList<ElementIdProxy> read through its enumerator to Arr<ElementId> vs reserved vector (target <= 3)",
+          "EnumeratedListToArr", "ListToVector");
     ratio("Arr<ElementId> to a list of id proxies vs allocating the proxies", "ArrToList", "AllocateProxies");
     ratio("double converted vs copied", "DoubleConvert", "DoubleCopy");
     ratio("enumeration converted vs copied", "EnumConvert", "EnumCopy");
