@@ -4,9 +4,8 @@
 //   - LevelProxy::Create against Level::create (each timed batch of creations is deleted again
 //     outside the timing, so the document keeps its size);
 //   - MultiSegmentGridProxy::GetGridIds over 10 000 segments against the native call followed by
-//     10 000 id proxies added to a list made directly;
-// and the memory a watching LevelAssociationDataProxy takes, counted by the replaced global
-// operator new below. The run ends with the ratios and the bytes.
+//     10 000 id proxies added to a list made directly.
+// The run ends with the ratios. (What each proxy takes on the heap is bench_memory_bench's.)
 
 #include <basekitapi/ElementIdProxy.h>
 #include <clr/GC.h>
@@ -14,103 +13,20 @@
 #include <corebrixdb/Datums.h>
 #include <corebrixdb/Elements.h>
 #include <dbapi/DocumentProxy.h>
-#include <dbapi/ElementProxy.h>
 #include <zarpodb/ADocument.h>
 #include <zarpodb/ZarpoApplication.h>
 
 #include "gensrc/elements/APIGridChainProxy.h"
-#include "gensrc/elements/APILevelAssociationCellProxy.h"
 #include "gensrc/elements/APILevelProxy.h"
 
 #include <benchmark/benchmark.h>
 
 #include "RatioReporter.h"
 
-#include <malloc.h>
-
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
-
-// ---- Allocation counting, for the whole process (the proxy libraries allocate through it too).
-
-namespace {
-
-struct AllocationCounter {
-  std::atomic<bool> counting{false};
-  std::atomic<int64_t> live{0};  // usable bytes allocated since counting began, less those freed
-  std::atomic<int64_t> peak{0};
-  std::atomic<int64_t> requested{0};
-  std::atomic<int64_t> blocks{0};
-};
-AllocationCounter g_allocations;
-
-void* countedAllocate(std::size_t size) {
-  void* p = std::malloc(size ? size : 1);
-  if (!p) throw std::bad_alloc();
-  if (g_allocations.counting.load(std::memory_order_relaxed)) {
-    const int64_t now =
-        g_allocations.live.fetch_add(static_cast<int64_t>(malloc_usable_size(p))) + malloc_usable_size(p);
-    int64_t peak = g_allocations.peak.load();
-    while (now > peak && !g_allocations.peak.compare_exchange_weak(peak, now)) {
-    }
-    g_allocations.requested.fetch_add(static_cast<int64_t>(size));
-    g_allocations.blocks.fetch_add(1);
-  }
-  return p;
-}
-
-void countedFree(void* p) noexcept {
-  if (!p) return;
-  if (g_allocations.counting.load(std::memory_order_relaxed))
-    g_allocations.live.fetch_sub(static_cast<int64_t>(malloc_usable_size(p)));
-  std::free(p);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  return countedAllocate(size);
-}
-void* operator new[](std::size_t size) {
-  return countedAllocate(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return countedAllocate(size);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return countedAllocate(size);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void operator delete(void* p) noexcept {
-  countedFree(p);
-}
-void operator delete[](void* p) noexcept {
-  countedFree(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  countedFree(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  countedFree(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-  countedFree(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-  countedFree(p);
-}
 
 namespace {
 
@@ -134,16 +50,12 @@ struct Model {
     chain = doc->create<GridChain>();
     for (int i = 0; i < kGridIds; ++i) chain->addGridId(doc->create<Grid>()->getId());
     chainProxy = clr::gcnew<MultiSegmentGridProxy>(chain);
-    plane = SketchPlane::create(doc, Plane(XYZ(0, 0, 0), XYZ(0, 0, 1)));
-    cell = plane->associateWithLevel(level->getId(), 1.0);
-    planeProxy = clr::gcnew<ElementProxy>(plane);
   }
   ~Model() {
     levelProxy = nullptr;
     documentProxy = nullptr;
     smallProxy = nullptr;
     chainProxy = nullptr;
-    planeProxy = nullptr;
     clr::GC::WaitForPendingFinalizers();
   }
 
@@ -152,13 +64,10 @@ struct Model {
   ADocument* small;
   Level* level;
   GridChain* chain;
-  SketchPlane* plane;
-  LevelAssociationCell* cell;
   clr::Ref<LevelProxy> levelProxy;
   clr::Ref<DocumentProxy> documentProxy;
   clr::Ref<DocumentProxy> smallProxy;
   clr::Ref<MultiSegmentGridProxy> chainProxy;
-  clr::Ref<ElementProxy> planeProxy;
 };
 
 Model& model() {
@@ -254,35 +163,6 @@ void BM_MultiSegmentGridProxyGetGridIds(benchmark::State& state) {
 }
 BENCHMARK(BM_MultiSegmentGridProxyGetGridIds)->Unit(benchmark::kMicrosecond);
 
-// ---- Memory of a watching level association
-
-struct MemoryFigures {
-  int64_t retained = 0;
-  int64_t peak = 0;
-  int64_t requested = 0;
-  int64_t blocks = 0;
-};
-
-MemoryFigures measureWatchingProxy() {
-  Model& m = model();
-  // A first lookup settles the runtime map's cache and anything made once per process.
-  (void)LevelAssociationDataProxy::GetLevelAssociationData(m.planeProxy);
-  clr::GC::WaitForPendingFinalizers();
-
-  g_allocations.live = 0;
-  g_allocations.peak = 0;
-  g_allocations.requested = 0;
-  g_allocations.blocks = 0;
-  g_allocations.counting = true;
-  clr::Ref<LevelAssociationDataProxy> proxy =
-      LevelAssociationDataProxy::GetLevelAssociationData(m.planeProxy);
-  g_allocations.counting = false;
-  MemoryFigures f{g_allocations.live.load(), g_allocations.peak.load(), g_allocations.requested.load(),
-                  g_allocations.blocks.load()};
-  benchmark::DoNotOptimize(proxy);
-  return f;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -300,11 +180,5 @@ int main(int argc, char** argv) {
           2.0);
     ratio("MultiSegmentGridProxy::GetGridIds (10 000 ids)", "BM_MultiSegmentGridProxyGetGridIds",
           "BM_NativeGridIdsIntoList", 1.5);
-    const MemoryFigures f = measureWatchingProxy();
-    std::printf(
-        "watching LevelAssociationDataProxy: %lld bytes retained in %lld blocks (%lld requested), peak %lld "
-        "bytes\n",
-        static_cast<long long>(f.retained), static_cast<long long>(f.blocks),
-        static_cast<long long>(f.requested), static_cast<long long>(f.peak));
   });
 }
