@@ -21,10 +21,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
+
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace {
@@ -95,55 +95,17 @@ void BM_CurveElementProxyGetLineStyleIds(benchmark::State& state) {
 }
 BENCHMARK(BM_CurveElementProxyGetLineStyleIds)->Unit(benchmark::kMicrosecond);
 
-// Prints as usual and keeps each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        m_nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime() * toNanoseconds(run.time_unit);
-  }
-
-  void printRatio(const char* what, const std::string& proxy, const std::string& native, double target) const {
-    const double p = nanoseconds(proxy);
-    const double n = nanoseconds(native);
-    if (p <= 0 || n <= 0) return;
-    std::printf("%s: %.2f ns vs %.2f ns, %.2f times (target <= %.1f)\n", what, p, n, p / n, target);
-  }
-
- private:
-  static double toNanoseconds(benchmark::TimeUnit unit) {
-    switch (unit) {
-      case benchmark::kSecond:
-        return 1e9;
-      case benchmark::kMillisecond:
-        return 1e6;
-      case benchmark::kMicrosecond:
-        return 1e3;
-      default:
-        return 1;
-    }
-  }
-  double nanoseconds(const std::string& name) const {
-    for (const auto& [key, value] : m_nanoseconds)
-      if (key == name || key.rfind(name + "/", 0) == 0) return value;
-    return 0;
-  }
-
-  std::map<std::string, double> m_nanoseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatio("curve element through the custom creator", "BM_CurveElementCrossing",
-                      "BM_LevelCrossing", 1.3);
-  reporter.printRatio("CurveElementProxy::GetLineStyleIds (10 000 ids)", "BM_CurveElementProxyGetLineStyleIds",
-                      "BM_NativeLineStyleIdsIntoList", 1.5);
-  benchmark::Shutdown();
-  return 0;
+  return bench::runWithRatios(argc, argv, [](const bench::RatioReporter& r) {
+    auto ratio = [&](const char* what, const char* proxy, const char* native, double target) {
+      const double p = r.nanoseconds(proxy), n = r.nanoseconds(native);
+      if (p <= 0 || n <= 0) return;
+      std::printf("%s: %.2f ns vs %.2f ns, %.2f times (target <= %.1f)\n", what, p, n, p / n, target);
+    };
+    ratio("curve element through the custom creator", "BM_CurveElementCrossing", "BM_LevelCrossing", 1.3);
+    ratio("CurveElementProxy::GetLineStyleIds (10 000 ids)", "BM_CurveElementProxyGetLineStyleIds",
+          "BM_NativeLineStyleIdsIntoList", 1.5);
+  });
 }

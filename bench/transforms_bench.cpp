@@ -3,6 +3,7 @@
 //     twice) against building the native id set from the same ids and calling moveElements;
 //   - LocationProxy::Move against ElementTransformUtilsProxy::MoveElement itself;
 //   - ConnectorElementProxy::get_Width against reading the shape and width parameters natively.
+// The run ends with the ratios.
 
 #include <basekitapi/ElementIdProxy.h>
 #include <basekitapi/XYZProxy.h>
@@ -21,6 +22,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
+
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -130,4 +134,18 @@ BENCHMARK(BM_ConnectorWidth);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return bench::runWithRatios(argc, argv, [](const bench::RatioReporter& r) {
+    auto ratio = [&](const char* what, const char* proxy, const char* native, double target) {
+      const double p = r.nanoseconds(proxy), n = r.nanoseconds(native);
+      if (p <= 0 || n <= 0) return;
+      std::printf("%s: %.2f ns vs %.2f ns, %.2f times (target <= %.1f)\n", what, p, n, p / n, target);
+    };
+    ratio("ElementTransformUtilsProxy::MoveElements (10 000 ids) vs the id set built directly",
+          "BM_ProxyMoveElements10k", "BM_NativeMoveElements10k", 1.5);
+    ratio("LocationProxy::Move vs ElementTransformUtilsProxy::MoveElement", "BM_LocationMove",
+          "BM_ProxyMoveElement", 1.5);
+    ratio("ConnectorElementProxy::get_Width vs the two parameters read natively", "BM_ConnectorWidth",
+          "BM_NativeTwoParameters", 3.0);
+  });
+}
