@@ -192,6 +192,36 @@ INSTANTIATE_TEST_SUITE_P(
                     return wp;
                   },
                   Expect::ManagedFailure},
+        WeakState{"reassigned_while_watching",
+                  [](auto& a, auto& b) {
+                    auto wp = clr::gcnew<ManagedWeakPointer>(a.get());
+                    wp->assign(b.get());
+                    return wp;
+                  },
+                  Expect::Object, true},
+        WeakState{"reassigned_null_while_watching",
+                  [](auto& a, auto&) {
+                    auto wp = clr::gcnew<ManagedWeakPointer>(a.get());
+                    wp->assign(nullptr);
+                    return wp;
+                  },
+                  Expect::NativeFailure},
+        WeakState{"assigned_after_disposal",
+                  [](auto& a, auto&) {
+                    auto wp = clr::gcnew<ManagedWeakPointer>(a.get());
+                    wp->Dispose();
+                    wp->assign(a.get());
+                    return wp;
+                  },
+                  Expect::Object},
+        WeakState{"disposed_after_assign",
+                  [](auto& a, auto&) {
+                    auto wp = clr::gcnew<ManagedWeakPointer>();
+                    wp->assign(a.get());
+                    wp->Dispose();
+                    return wp;
+                  },
+                  Expect::ManagedFailure},
         WeakState{"disposed_then_watched_object_dies",
                   [](auto& a, auto&) {
                     auto wp = clr::gcnew<ManagedWeakPointer>(a.get());
