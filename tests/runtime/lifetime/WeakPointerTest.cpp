@@ -247,7 +247,7 @@ TEST(ManagedWeakPointer, DisposeTwiceThenNoFinalization) {
 }
 
 // Only a link to an object needs the finalizer; one made over null, or none at all, is freed at
-// once with its block (the leak checkers see that block go).
+// once (the leak checkers see it go).
 TEST(ManagedWeakPointer, AnUndisposedOneReleasesItsLinkOnTheFinalizerThread) {
   Watched::tally.reset();
   auto watched = std::make_unique<Watched>();
