@@ -10,8 +10,8 @@
 //
 // The link lives inside this object (no block of its own to reach or free), and an unlinked holder
 // keeps a null link, so ptr() reads it without a test of its own. Disposal and finalization both
-// end in "unlinked" for good. No lock: the reads end with GC::KeepAlive(this),
-// so the finalizer cannot release the link while one of them is reading.
+// end in "unlinked" for good. No lock: the reads end with GC::KeepAlive(this), so the finalizer
+// cannot release the link while one of them is reading.
 
 #include <clr/GC.h>
 #include <foundation/DisposableObject.h>
