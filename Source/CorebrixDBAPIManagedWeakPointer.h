@@ -3,13 +3,15 @@
 // reaches it only through getValidPtr(), which turns "no link" and "the object is gone" into the
 // two failures every such proxy reports.
 //
-//   unlinked   m_weakPtr null              isValid false   getValidPtr: the managed-object failure
+//   unlinked   m_linked false, null link   isValid false   getValidPtr: the managed-object failure
 //   watching   link to a live object       isValid true    getValidPtr: the object
 //   orphaned   link made over null or      isValid false   getValidPtr: the native-object failure
 //              whose object died
 //
-// Disposal and finalization both end in "unlinked" for good. No lock: the reads end with
-// GC::KeepAlive(this), so the finalizer cannot release the link while one of them is reading.
+// The link lives inside this object (no block of its own to reach or free), and an unlinked holder
+// keeps a null link, so ptr() reads it without a test of its own. Disposal and finalization both
+// end in "unlinked" for good. No lock: the reads end with GC::KeepAlive(this), so the finalizer
+// cannot release the link while one of them is reading.
 
 #include <clr/GC.h>
 #include <foundation/DisposableObject.h>
@@ -17,7 +19,7 @@
 #include "runtime/DisposeChain.h"
 #include "runtime/WeakPointer.h"
 
-#include <utility>
+#include <memory>
 
 namespace Quandrel::Zarpo {
 
@@ -29,20 +31,27 @@ void validateNativeInstance(const void* p);
 template <class T>
 class CorebrixDBAPIManagedWeakPointer : public Proxy::DisposableObject {
  public:
-  // A failure while making the link frees its block; no managed object results. Only a link to
-  // an object has a native record to release, so only such a weak pointer is registered for
-  // finalization; one without (an owning proxy's) is freed at once, its block with it.
-  explicit CorebrixDBAPIManagedWeakPointer(T* p) : m_weakPtr(new WeakPointer<T>(p)) {
+  // A failure while making the link propagates; no managed object results. Only a link to an
+  // object has a native record to release, so only such a weak pointer is registered for
+  // finalization; one without (an owning proxy's) is freed at once.
+  explicit CorebrixDBAPIManagedWeakPointer(T* p) : m_weakPtr(p), m_linked(true) {
     if (!p) clr::GC::SuppressFinalize(this);
   }
-  CorebrixDBAPIManagedWeakPointer() noexcept : m_weakPtr(nullptr) { clr::GC::SuppressFinalize(this); }
-  // Freed without finalization (none registered, or suppressed after a failed disposal): the
-  // block, if any, goes with it.
-  ~CorebrixDBAPIManagedWeakPointer() override { deleteWeakPointer(); }
+  CorebrixDBAPIManagedWeakPointer() noexcept : m_weakPtr(nullptr), m_linked(false) {
+    clr::GC::SuppressFinalize(this);
+  }
 
+  // On failure the holder stays unlinked.
   void assign(T* p) {
     deleteWeakPointer();
-    m_weakPtr = new WeakPointer<T>(p);
+    std::destroy_at(&m_weakPtr);
+    try {
+      std::construct_at(&m_weakPtr, p);
+    } catch (...) {
+      makeNullLink();
+      throw;
+    }
+    m_linked = true;
     if (p) clr::GC::ReRegisterForFinalize(this);
   }
 
@@ -50,7 +59,7 @@ class CorebrixDBAPIManagedWeakPointer : public Proxy::DisposableObject {
 
   // The live object; fails when there is no link, or when its object is gone.
   T* getValidPtr() {
-    validateManagedInstance(m_weakPtr);
+    validateManagedInstance(m_linked ? this : nullptr);
     T* p = ptr();
     validateNativeInstance(p);
     clr::GC::KeepAlive(this);
@@ -69,16 +78,26 @@ class CorebrixDBAPIManagedWeakPointer : public Proxy::DisposableObject {
   }
 
  private:
+  // An unlinked holder's link is null, so this reads null for it too.
   T* ptr() {
-    T* p = m_weakPtr ? m_weakPtr->ptr() : nullptr;
+    T* p = m_weakPtr.ptr();
     clr::GC::KeepAlive(this);
     return p;
   }
 
-  // Null first, so the link is never released twice, even when releasing it failed.
-  void deleteWeakPointer() { delete std::exchange(m_weakPtr, nullptr); }
+  // Unlinked first, and the released link replaced by a null one, so it is never released twice.
+  void deleteWeakPointer() noexcept {
+    if (!m_linked) return;
+    m_linked = false;
+    std::destroy_at(&m_weakPtr);
+    makeNullLink();
+  }
 
-  WeakPointer<T>* m_weakPtr;
+  // A link over null records nothing and cannot fail; noexcept makes that a guarantee.
+  void makeNullLink() noexcept { std::construct_at(&m_weakPtr, nullptr); }
+
+  WeakPointer<T> m_weakPtr;
+  bool m_linked;
 };
 
 }  // namespace Quandrel::Zarpo

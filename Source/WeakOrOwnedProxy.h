@@ -52,7 +52,7 @@ class WeakOrOwnedCore : public Root {
 
   static bool get_IsValidObject(const clr::Ref<Derived>& self) {
     const WeakOrOwnedCore& proxy = *self;
-    const bool valid = proxy.m_pOwnedObject != nullptr || proxy.m_wpRefObject->isValid();
+    const bool valid = proxy.m_pOwnedObject != nullptr || proxy.weakPointer().isValid();
     clr::GC::KeepAlive(&proxy);
     return valid;
   }
@@ -89,15 +89,19 @@ class WeakOrOwnedCore : public Root {
   }
 
   T* getValidObject() const {
-    T* p = m_pOwnedObject ? m_pOwnedObject : m_wpRefObject->getValidPtr();
+    T* p = m_pOwnedObject ? m_pOwnedObject : weakPointer().getValidPtr();
     clr::GC::KeepAlive(this);
     return p;
   }
 
-  clr::Ref<weak_pointer_type> m_wpRefObject;
+  // Made by every constructor before anything else and never reset (const): never null.
+  const clr::Ref<weak_pointer_type> m_wpRefObject;
   T* m_pOwnedObject;
 
  private:
+  // For the hot paths: the handle's null test could never fail.
+  weak_pointer_type& weakPointer() const noexcept { return *m_wpRefObject.get(); }
+
   // Undoes what the constructor made before its failure propagates.
   void abandonConstruction() {
     if constexpr (kOnApiObject) {

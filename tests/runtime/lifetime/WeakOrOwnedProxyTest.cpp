@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <clr/Exception.h>
 #include <clr/GC.h>
 #include <foundation/ExceptionProxy.h>
 
@@ -175,6 +176,11 @@ TYPED_TEST(WeakOrOwnedTest, ConstructionOverNullFailsNamingTheObjectAndLeavesNoW
     clr::GC::WaitForPendingFinalizers();
     EXPECT_EQ(clr::GC::FinalizedCount(), finalizedBefore);
   }
+}
+
+TYPED_TEST(WeakOrOwnedTest, IsValidObjectThroughANullHandleIsANullReference) {
+  using Proxy = typename TypeParam::Proxy;
+  EXPECT_THROW(Proxy::get_IsValidObject(nullptr), clr::NullReferenceException);
 }
 
 // The owner is finalized once; its weak pointer, which holds no link, needs no finalizer.

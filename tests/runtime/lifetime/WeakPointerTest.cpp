@@ -192,6 +192,36 @@ INSTANTIATE_TEST_SUITE_P(
                     return wp;
                   },
                   Expect::ManagedFailure},
+        WeakState{"reassigned_while_watching",
+                  [](auto& a, auto& b) {
+                    auto wp = clr::gcnew<ManagedWeakPointer>(a.get());
+                    wp->assign(b.get());
+                    return wp;
+                  },
+                  Expect::Object, true},
+        WeakState{"reassigned_null_while_watching",
+                  [](auto& a, auto&) {
+                    auto wp = clr::gcnew<ManagedWeakPointer>(a.get());
+                    wp->assign(nullptr);
+                    return wp;
+                  },
+                  Expect::NativeFailure},
+        WeakState{"assigned_after_disposal",
+                  [](auto& a, auto&) {
+                    auto wp = clr::gcnew<ManagedWeakPointer>(a.get());
+                    wp->Dispose();
+                    wp->assign(a.get());
+                    return wp;
+                  },
+                  Expect::Object},
+        WeakState{"disposed_after_assign",
+                  [](auto& a, auto&) {
+                    auto wp = clr::gcnew<ManagedWeakPointer>();
+                    wp->assign(a.get());
+                    wp->Dispose();
+                    return wp;
+                  },
+                  Expect::ManagedFailure},
         WeakState{"disposed_then_watched_object_dies",
                   [](auto& a, auto&) {
                     auto wp = clr::gcnew<ManagedWeakPointer>(a.get());
@@ -217,7 +247,7 @@ TEST(ManagedWeakPointer, DisposeTwiceThenNoFinalization) {
 }
 
 // Only a link to an object needs the finalizer; one made over null, or none at all, is freed at
-// once with its block (the leak checkers see that block go).
+// once (the leak checkers see it go).
 TEST(ManagedWeakPointer, AnUndisposedOneReleasesItsLinkOnTheFinalizerThread) {
   Watched::tally.reset();
   auto watched = std::make_unique<Watched>();
