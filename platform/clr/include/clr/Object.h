@@ -8,6 +8,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string_view>  // declares std::hash, specialised below, without all of <functional>
 #include <type_traits>
 #include <utility>
@@ -24,6 +25,13 @@ namespace detail {
 [[noreturn]] void throwInvalidCast(const char* from, const char* to);
 void releaseSlow(Object* o) noexcept;
 struct FinalizerAccess;
+// The managed heap (Heap.cpp).
+void* allocateObject(std::size_t size);
+void freeObject(void* p, std::size_t size) noexcept;
+// Whether managed objects come from the managed heap's own lists (else from the C++ allocator).
+bool heapIsPooled() noexcept;
+// The bytes the managed heap has taken from the C++ allocator for its lists so far.
+std::size_t heapReservedBytes() noexcept;
 }  // namespace detail
 
 // Tag for adopting a reference that the caller already holds (no increment).
@@ -38,6 +46,15 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object();
+
+  // Managed objects live on the managed heap. The deleting destructor passes the size of the
+  // object's own class, which picks its list. Over-aligned classes use the C++ allocator.
+  static void* operator new(std::size_t size) { return detail::allocateObject(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { detail::freeObject(p, size); }
+  static void* operator new(std::size_t size, std::align_val_t al) { return ::operator new(size, al); }
+  static void operator delete(void* p, std::size_t size, std::align_val_t al) noexcept {
+    ::operator delete(p, size, al);
+  }
 
   // The runtime's protocol. Equals/GetHashCode default to identity.
   virtual bool Equals(const Ref<Object>& other) const;
