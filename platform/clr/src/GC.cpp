@@ -19,9 +19,6 @@ struct FinalizerAccess {
   // while it finalizes) and no flag, so it is finalized once; a resurrected object is freed at
   // once when it dies again unless it is registered anew.
   static void revive(Object* o) noexcept { std::construct_at(&o->m_state.live); }
-  static bool registered(const Object* o) noexcept {
-    return o->m_state.live.flags.load(std::memory_order_acquire) & Object::kRegistered;
-  }
 };
 }  // namespace detail
 namespace {
@@ -185,13 +182,7 @@ struct FinalizerQueue {
 
 namespace detail {
 
-void releaseSlow(Object* o) noexcept {
-  if (FinalizerAccess::registered(o)) {
-    FinalizerQueue::instance().pushObject(o);
-  } else {
-    delete o;
-  }
-}
+void queueForFinalization(Object* o) noexcept { FinalizerQueue::instance().pushObject(o); }
 
 }  // namespace detail
 
