@@ -1,6 +1,7 @@
 #include <clr/GC.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
@@ -18,9 +19,6 @@ struct FinalizerAccess {
   // while it finalizes) and no flag, so it is finalized once; a resurrected object is freed at
   // once when it dies again unless it is registered anew.
   static void revive(Object* o) noexcept { std::construct_at(&o->m_state.live); }
-  static bool registered(const Object* o) noexcept {
-    return o->m_state.live.flags.load(std::memory_order_acquire) & Object::kRegistered;
-  }
 };
 }  // namespace detail
 namespace {
@@ -34,6 +32,15 @@ struct Marker final : Object {
   bool reached = false;  // under the queue's mutex
 };
 constexpr uintptr_t kMarker = 1;
+
+// Producers that drop objects far faster than the finalizer thread runs them would leave it a
+// backlog that no longer fits in the caches, where each object then costs it trips to memory. A
+// producer that finds more than kBacklog objects waiting gives the finalizer thread time to run
+// half of them, as the runtime's finalizer thread, which runs above the program's threads, has
+// it. It waits at most kThrottle, and not again until the finalizer thread has made progress, so
+// that a finalizer blocked on what the producer holds costs one such wait.
+constexpr uint64_t kBacklog = 4096;
+constexpr auto kThrottle = std::chrono::milliseconds(1);
 
 // About 20 microseconds of polling before the finalizer thread sleeps.
 constexpr int kSpins = 512;
@@ -54,20 +61,26 @@ inline void pause() noexcept {
 // which the head's modification order fixes.
 struct FinalizerQueue {
   alignas(64) std::atomic<uintptr_t> head{0};
+  std::atomic<uint64_t> pushed{0};  // objects, not markers
   // The finalizer thread waits for work (set and cleared under the mutex).
   alignas(64) std::atomic<bool> sleeping{false};
   std::atomic<bool> stopping{false};
   std::atomic<bool> started{false};
-  std::atomic<uint64_t> finalized{0};
+  // Producers waiting for the backlog to shrink, and the finalized count at which one last gave up.
+  std::atomic<int> throttled{0};
+  std::atomic<uint64_t> stalledAt{~uint64_t{0}};
   std::mutex mutex;
   std::condition_variable wake;  // finalizer thread: work or stop
   std::condition_variable idle;  // waiters: a marker was reached, or the thread stopped
+  std::condition_variable caughtUp;  // throttled producers: the backlog shrank, or the thread stopped
   std::thread thread;
   // Nothing more will be finalized: the thread has left its loop, or never started before the
   // process began to end (under the mutex).
   bool stopped = false;
   // What the stopped thread had taken but not run: it stays queued (reachable) until the end.
   uintptr_t left = 0;
+  // Written by the finalizer thread for every object: apart from what producers read on every push.
+  alignas(64) std::atomic<uint64_t> finalized{0};
 
   void push(Object* o, uintptr_t tag) {
     const uintptr_t item = reinterpret_cast<uintptr_t>(o) | tag;
@@ -86,6 +99,25 @@ struct FinalizerQueue {
     }
     if (!started.load(std::memory_order_acquire)) [[unlikely]]
       start();
+  }
+
+  void pushObject(Object* o) {
+    push(o, 0);
+    const uint64_t queued = pushed.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (queued - finalized.load(std::memory_order_relaxed) > kBacklog && !t_isFinalizerThread) [[unlikely]]
+      throttle(queued);
+  }
+
+  void throttle(uint64_t queued) {
+    if (finalized.load(std::memory_order_relaxed) == stalledAt.load(std::memory_order_relaxed)) return;
+    std::unique_lock<std::mutex> lock(mutex);
+    throttled.fetch_add(1, std::memory_order_seq_cst);
+    const bool ran = caughtUp.wait_for(lock, kThrottle, [&] {
+      return queued - finalized.load(std::memory_order_seq_cst) <= kBacklog / 2 ||
+             stopping.load(std::memory_order_relaxed) || stopped;
+    });
+    throttled.fetch_sub(1, std::memory_order_relaxed);
+    if (!ran) stalledAt.store(finalized.load(std::memory_order_relaxed), std::memory_order_relaxed);
   }
 
   void start() {
@@ -125,6 +157,7 @@ struct FinalizerQueue {
       stopping.store(true, std::memory_order_seq_cst);
     }
     wake.notify_all();
+    caughtUp.notify_all();
     // A finalizer that ends the process runs this on the finalizer thread itself, which
     // cannot join itself; it is left to end with the process.
     if (thread.joinable()) {
@@ -149,13 +182,7 @@ struct FinalizerQueue {
 
 namespace detail {
 
-void releaseSlow(Object* o) noexcept {
-  if (FinalizerAccess::registered(o)) {
-    FinalizerQueue::instance().push(o, 0);
-  } else {
-    delete o;
-  }
-}
+void queueForFinalization(Object* o) noexcept { FinalizerQueue::instance().pushObject(o); }
 
 }  // namespace detail
 
@@ -171,7 +198,13 @@ void FinalizerQueue::finalizeOne(Object* o) {
     std::terminate();
   }
   o->release();
-  finalized.fetch_add(1, std::memory_order_relaxed);
+  const uint64_t done = finalized.fetch_add(1, std::memory_order_seq_cst) + 1;
+  // A throttled producer's count is read after its increment (both sequentially consistent), or
+  // it sees this object finalized before it waits.
+  if (done % (kBacklog / 8) == 0 && throttled.load(std::memory_order_seq_cst)) [[unlikely]] {
+    std::lock_guard<std::mutex> lock(mutex);
+    caughtUp.notify_all();
+  }
 }
 
 void FinalizerQueue::run() {
@@ -203,6 +236,8 @@ void FinalizerQueue::run() {
       Object* o = reinterpret_cast<Object*>(item & ~kMarker);
       // Read first: a finalized object is freed, a reached marker returns to its waiter.
       item = detail::FinalizerAccess::link(o);
+      // The next object was made on another thread: start fetching it while this one runs.
+      if (item) __builtin_prefetch(reinterpret_cast<const void*>(item & ~kMarker));
       if (isMarker)
         reach(static_cast<Marker*>(o));
       else

@@ -8,8 +8,6 @@
 
 namespace clr {
 
-Object::~Object() = default;
-
 bool Object::Equals(const Ref<Object>& other) const { return other.get() == this; }
 
 int32_t Object::GetHashCode() const {

@@ -4,10 +4,13 @@
 // unreachable objects whose class overrides Finalize(), unless finalization was suppressed (a
 // constructor that knows its object has nothing to finalize suppresses it, as in the runtime).
 
+#include <clr/ManagedHeap.h>
+
 #include <atomic>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string_view>  // declares std::hash, specialised below, without all of <functional>
 #include <type_traits>
 #include <utility>
@@ -22,8 +25,10 @@ class Ref;
 namespace detail {
 [[noreturn]] void throwNullReference();
 [[noreturn]] void throwInvalidCast(const char* from, const char* to);
-void releaseSlow(Object* o) noexcept;
+// Queues an unreachable object that is registered for finalization.
+void queueForFinalization(Object* o) noexcept;
 struct FinalizerAccess;
+
 }  // namespace detail
 
 // Tag for adopting a reference that the caller already holds (no increment).
@@ -37,7 +42,16 @@ class Object {
   Object() noexcept = default;
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
-  virtual ~Object();
+  virtual ~Object() = default;
+
+  // Managed objects live on the managed heap. The deleting destructor passes the size of the
+  // object's own class, which picks its list. Over-aligned classes use the C++ allocator.
+  static void* operator new(std::size_t size) { return detail::allocateObject(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { detail::freeObject(p, size); }
+  static void* operator new(std::size_t size, std::align_val_t al) { return ::operator new(size, al); }
+  static void operator delete(void* p, std::size_t size, std::align_val_t al) noexcept {
+    ::operator delete(p, size, al);
+  }
 
   // The runtime's protocol. Equals/GetHashCode default to identity.
   virtual bool Equals(const Ref<Object>& other) const;
@@ -51,15 +65,17 @@ class Object {
 
   // Reference counting; used by Ref<T>. The count starts at 1, owned by the creator (gcnew).
   void addRef() const noexcept { m_state.live.refs.fetch_add(1, std::memory_order_relaxed); }
+  // The last reference skips the atomic decrement: nothing else can reach the object to add one,
+  // and the acquiring load orders every other holder's release before the object goes.
   void release() const noexcept {
-    if (m_state.live.refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
-      detail::releaseSlow(const_cast<Object*>(this));
+    if (m_state.live.refs.load(std::memory_order_acquire) == 1 ||
+        m_state.live.refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+      unreachable();
   }
   uint32_t refCountForTests() const noexcept { return m_state.live.refs.load(std::memory_order_relaxed); }
 
  private:
   friend class GC;
-  friend void detail::releaseSlow(Object*) noexcept;
   friend struct detail::FinalizerAccess;
   template <class T, class... A>
   friend Ref<T> gcnew(A&&... args);
@@ -78,6 +94,14 @@ class Object {
     State() noexcept : live() {}
   };
   mutable State m_state;
+
+  // The last reference went: finalized on the finalizer thread if registered, else freed now.
+  void unreachable() const noexcept {
+    if (m_state.live.flags.load(std::memory_order_acquire) & kRegistered)
+      detail::queueForFinalization(const_cast<Object*>(this));
+    else
+      delete this;
+  }
 };
 
 // Strong, nullable handle. Compares by identity; converts to handles of a base class.

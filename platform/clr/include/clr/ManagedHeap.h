@@ -1,0 +1,78 @@
+#pragma once
+// The managed heap's per-thread lists, inline so that making and freeing a small managed object
+// costs a few instructions and no call (the rest is in Heap.cpp). Each thread allocates from and
+// frees into lists of its own, one per class of block sizes; whole batches move between threads.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace clr::detail {
+
+inline constexpr std::size_t kHeapGranule = 16;
+inline constexpr std::size_t kHeapClasses = 16;  // blocks of 16 to 256 bytes
+inline constexpr std::size_t kHeapLargest = kHeapGranule * kHeapClasses;
+// A thread keeps up to two batches of a class before it hands the older one on.
+inline constexpr uint32_t kHeapBatch = 64;
+
+struct HeapBlock {
+  HeapBlock* next;
+};
+
+struct HeapList {
+  HeapBlock* head = nullptr;
+  uint32_t count = 0;
+};
+
+enum class HeapState : uint8_t {
+  Fresh,   // the thread has not freed into its lists yet (and always so when the heap is off)
+  Hooked,  // the thread's exit hands its lists back
+  Gone,    // the thread has exited: its frees and allocations go to the shared lists directly
+};
+
+struct HeapCache {
+  HeapList lists[kHeapClasses];
+  HeapState state;
+};
+
+// Plain data: constant-initialised, no guard, one offset from the thread pointer.
+[[gnu::tls_model("initial-exec")]] extern constinit thread_local HeapCache t_heapCache;
+
+void* allocateSlow(std::size_t size);
+void freeSlow(void* p, std::size_t size) noexcept;
+void handOnOlderBatch(std::size_t cls) noexcept;
+
+// Whether managed objects come from the managed heap's own lists (else from the C++ allocator).
+bool heapIsPooled() noexcept;
+// The bytes the managed heap has taken from the C++ allocator for its lists so far.
+std::size_t heapReservedBytes() noexcept;
+
+inline void* allocateObject(std::size_t size) {
+  if (size <= kHeapLargest) {
+    HeapList& list = t_heapCache.lists[(size - 1) / kHeapGranule];
+    if (HeapBlock* b = list.head) [[likely]] {
+      list.head = b->next;
+      --list.count;
+      // Blocks often come back from the finalizer thread's core: fetch the next one early.
+      __builtin_prefetch(list.head, 1);
+      return b;
+    }
+  }
+  return allocateSlow(size);
+}
+
+inline void freeObject(void* p, std::size_t size) noexcept {
+  HeapCache& cache = t_heapCache;
+  if (size > kHeapLargest || cache.state != HeapState::Hooked) [[unlikely]] {
+    freeSlow(p, size);
+    return;
+  }
+  const std::size_t cls = (size - 1) / kHeapGranule;
+  HeapList& list = cache.lists[cls];
+  auto* b = static_cast<HeapBlock*>(p);
+  b->next = list.head;
+  list.head = b;
+  if (++list.count >= 2 * kHeapBatch) [[unlikely]]
+    handOnOlderBatch(cls);
+}
+
+}  // namespace clr::detail

@@ -1,0 +1,204 @@
+// The managed heap. The runtime allocates a managed object from its own heap in a few
+// instructions and reclaims it without touching the thread that made it; the C++ allocator, fed
+// objects that die on the finalizer thread, takes a lock and a slow path on nearly every
+// allocation of the threads that made them. So small managed objects come from size-classed
+// free lists (clr/ManagedHeap.h): each thread allocates from and frees into its own, and whole
+// batches of blocks move between threads through one shared list per class, under a lock taken
+// once per batch. Memory the heap grew to stays with it for later objects, as the runtime's does.
+//
+// CLR_GC_HEAP=system (read before the first managed allocation) makes every managed object a
+// block of the C++ allocator again, for tools that check each allocation (valgrind); the
+// AddressSanitizer builds always do so. A thread's lists then stay empty and its state Fresh, so
+// the inline paths always come here.
+
+#include <clr/ManagedHeap.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <new>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define CLR_HEAP_SYSTEM_ONLY 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CLR_HEAP_SYSTEM_ONLY 1
+#endif
+#endif
+
+namespace clr::detail {
+
+constinit thread_local HeapCache t_heapCache{};
+
+namespace {
+
+constexpr std::size_t classOf(std::size_t size) noexcept { return (size - 1) / kHeapGranule; }
+constexpr std::size_t blockSize(std::size_t cls) noexcept { return (cls + 1) * kHeapGranule; }
+
+struct Shared {
+  std::mutex mutex;
+  std::vector<HeapList> batches;
+};
+
+// Never destroyed: threads and the finalizer free managed objects until the process ends.
+struct Heap {
+  Shared shared[kHeapClasses];
+  std::mutex growMutex;
+  std::vector<void*> runs;  // every run carved so far, so that tools see the memory as reachable
+  std::atomic<std::size_t> reserved{0};
+
+  static Heap& instance() {
+    static Heap* heap = new Heap;
+    return *heap;
+  }
+};
+
+enum class Mode : int { Undecided, Pooled, System };
+std::atomic<Mode> g_mode{Mode::Undecided};
+
+[[gnu::cold]] Mode decideMode() noexcept {
+#ifdef CLR_HEAP_SYSTEM_ONLY
+  const Mode chosen = Mode::System;
+#else
+  const char* setting = std::getenv("CLR_GC_HEAP");
+  const Mode chosen = setting && std::strcmp(setting, "system") == 0 ? Mode::System : Mode::Pooled;
+#endif
+  Mode expected = Mode::Undecided;
+  g_mode.compare_exchange_strong(expected, chosen, std::memory_order_relaxed);
+  return g_mode.load(std::memory_order_relaxed);
+}
+
+bool pooled() noexcept {
+  Mode m = g_mode.load(std::memory_order_relaxed);
+  if (m == Mode::Undecided) [[unlikely]]
+    m = decideMode();
+  return m == Mode::Pooled;
+}
+
+// Out of memory to record the batch, its blocks are lost to the heap (not to the process: their
+// run stays recorded).
+void handOn(std::size_t cls, HeapList batch) noexcept {
+  Shared& s = Heap::instance().shared[cls];
+  std::lock_guard<std::mutex> lock(s.mutex);
+  try {
+    s.batches.push_back(batch);
+  } catch (...) {
+  }
+}
+
+bool takeShared(std::size_t cls, HeapList& into) {
+  Shared& s = Heap::instance().shared[cls];
+  std::lock_guard<std::mutex> lock(s.mutex);
+  if (s.batches.empty()) return false;
+  into = s.batches.back();
+  s.batches.pop_back();
+  return true;
+}
+
+struct ExitHook {
+  bool armed = false;
+  ~ExitHook() {
+    HeapCache& c = t_heapCache;
+    for (std::size_t cls = 0; cls < kHeapClasses; ++cls) {
+      if (c.lists[cls].head) handOn(cls, c.lists[cls]);
+      c.lists[cls] = HeapList{};
+    }
+    c.state = HeapState::Gone;
+  }
+};
+thread_local ExitHook t_exitHook;
+
+void hook(HeapCache& c) noexcept {
+  if (c.state != HeapState::Fresh) return;
+  c.state = HeapState::Hooked;
+  // The first use of a thread_local with a destructor registers the destructor for this thread.
+  t_exitHook.armed = true;
+}
+
+// A fresh run of one batch of blocks, threaded into a list.
+HeapList grow(std::size_t cls) {
+  const std::size_t size = blockSize(cls);
+  auto* run = static_cast<unsigned char*>(::operator new(size * kHeapBatch));
+  {
+    Heap& heap = Heap::instance();
+    std::lock_guard<std::mutex> lock(heap.growMutex);
+    try {
+      heap.runs.push_back(run);
+    } catch (...) {
+      ::operator delete(run);
+      throw;
+    }
+    heap.reserved.fetch_add(size * kHeapBatch, std::memory_order_relaxed);
+  }
+  HeapList list;
+  for (uint32_t i = kHeapBatch; i-- > 0;) {
+    auto* b = reinterpret_cast<HeapBlock*>(run + i * size);
+    b->next = list.head;
+    list.head = b;
+  }
+  list.count = kHeapBatch;
+  return list;
+}
+
+}  // namespace
+
+void* allocateSlow(std::size_t size) {
+  if (size > kHeapLargest || !pooled()) return ::operator new(size);
+  const std::size_t cls = classOf(size);
+  HeapCache& c = t_heapCache;
+  hook(c);
+  HeapList batch;
+  if (!takeShared(cls, batch)) batch = grow(cls);
+  HeapBlock* b = batch.head;
+  batch.head = b->next;
+  --batch.count;
+  if (c.state == HeapState::Gone) {
+    // No list of this thread would be handed back again.
+    if (batch.head) handOn(cls, batch);
+  } else {
+    c.lists[cls] = batch;
+  }
+  return b;
+}
+
+void freeSlow(void* p, std::size_t size) noexcept {
+  if (!p) return;
+  if (size > kHeapLargest || !pooled()) {
+    ::operator delete(p, size);
+    return;
+  }
+  const std::size_t cls = classOf(size);
+  HeapCache& c = t_heapCache;
+  auto* b = static_cast<HeapBlock*>(p);
+  if (c.state == HeapState::Gone) {
+    b->next = nullptr;
+    handOn(cls, HeapList{b, 1});
+    return;
+  }
+  // The thread's first free: from now on its exit hands its lists back.
+  hook(c);
+  HeapList& list = c.lists[cls];
+  b->next = list.head;
+  list.head = b;
+  if (++list.count >= 2 * kHeapBatch) handOnOlderBatch(cls);
+}
+
+// Keeps the batch most recently freed (still in this core's cache) and hands the older one on.
+void handOnOlderBatch(std::size_t cls) noexcept {
+  HeapList& list = t_heapCache.lists[cls];
+  HeapBlock* last = list.head;
+  for (uint32_t i = 1; i < kHeapBatch; ++i) last = last->next;
+  const HeapList older{last->next, list.count - kHeapBatch};
+  last->next = nullptr;
+  list.count = kHeapBatch;
+  handOn(cls, older);
+}
+
+bool heapIsPooled() noexcept { return pooled(); }
+
+std::size_t heapReservedBytes() noexcept { return Heap::instance().reserved.load(std::memory_order_relaxed); }
+
+}  // namespace clr::detail

@@ -1,0 +1,137 @@
+// The managed heap under the patterns it serves: objects made on many threads and freed on
+// another (the finalizer's), threads that come and go, and classes of every size.
+
+#include <clr/GC.h>
+#include <clr/Object.h>
+
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using clr::gcnew;
+using clr::Ref;
+
+// A managed object of N bytes of payload that it fills with a pattern of its own.
+template <std::size_t N>
+class Payload : public clr::Object {
+ public:
+  explicit Payload(uint8_t tag) noexcept : m_tag(tag) { std::memset(m_bytes, tag, N); }
+  bool intact() const noexcept {
+    for (uint8_t b : m_bytes)
+      if (b != m_tag) return false;
+    return true;
+  }
+
+ private:
+  uint8_t m_tag;
+  uint8_t m_bytes[N];
+};
+
+// Sizes across the heap's classes and past its largest, which goes to the C++ allocator.
+using Small = Payload<1>;
+using Medium = Payload<100>;
+using Largest = Payload<240>;
+using Large = Payload<400>;
+
+struct Made {
+  std::vector<Ref<Small>> small;
+  std::vector<Ref<Medium>> medium;
+  std::vector<Ref<Largest>> largest;
+  std::vector<Ref<Large>> large;
+  void make(int n, uint8_t tag) {
+    for (int i = 0; i < n; ++i) {
+      small.push_back(gcnew<Small>(tag));
+      medium.push_back(gcnew<Medium>(tag));
+      largest.push_back(gcnew<Largest>(tag));
+      large.push_back(gcnew<Large>(tag));
+    }
+  }
+  bool intact() const {
+    for (std::size_t i = 0; i < small.size(); ++i)
+      if (!small[i]->intact() || !medium[i]->intact() || !largest[i]->intact() || !large[i]->intact())
+        return false;
+    return true;
+  }
+};
+
+// Eight short-lived threads make objects; one other thread frees them all.
+std::vector<Made> makeOnThreads(int perThread) {
+  std::vector<Made> made(8);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t)
+    threads.emplace_back([&made, t, perThread] { made[t].make(perThread, static_cast<uint8_t>(t + 1)); });
+  for (std::thread& t : threads) t.join();
+  return made;
+}
+
+TEST(ManagedHeap, LiveObjectsNeverShareMemory) {
+  std::vector<Made> made = makeOnThreads(2000);
+  for (const Made& m : made) EXPECT_TRUE(m.intact());
+  std::thread([&made] { made.clear(); }).join();
+}
+
+TEST(ManagedHeap, MemoryFreedOnAnotherThreadServesLaterThreads) {
+  auto round = [] {
+    std::vector<Made> made = makeOnThreads(3000);
+    std::thread([&made] { made.clear(); }).join();
+  };
+  round();
+  round();
+  const std::size_t reserved = clr::detail::heapReservedBytes();
+  for (int i = 0; i < 10; ++i) round();
+  // Each round needs what the first ones took: nothing is stranded with a thread that exited.
+  EXPECT_EQ(clr::detail::heapReservedBytes(), reserved);
+}
+
+struct alignas(64) Aligned : clr::Object {
+  int value = 7;
+};
+
+TEST(ManagedHeap, OverAlignedClassesKeepTheirAlignment) {
+  std::vector<Ref<Aligned>> made;
+  for (int i = 0; i < 100; ++i) made.push_back(gcnew<Aligned>());
+  for (const Ref<Aligned>& a : made) EXPECT_EQ(reinterpret_cast<uintptr_t>(a.get()) % 64, 0u);
+}
+
+TEST(ManagedHeap, TheSystemSettingMakesEachObjectAnAllocatorBlock) {
+  const char* setting = std::getenv("CLR_GC_HEAP");
+  if (!setting || std::strcmp(setting, "system") != 0) GTEST_SKIP() << "runs with CLR_GC_HEAP=system";
+  EXPECT_FALSE(clr::detail::heapIsPooled());
+  Ref<Medium> m = gcnew<Medium>(uint8_t{1});
+  EXPECT_GE(malloc_usable_size(m.get()), sizeof(Medium));
+}
+
+// A finalizer blocked on what the dropping thread holds: the thread must not wait on it for every
+// object it drops.
+class Blocking : public clr::Object {
+ public:
+  explicit Blocking(std::mutex& gate) : m_gate(gate) {}
+  void Finalize() override { std::lock_guard<std::mutex> lock(m_gate); }
+
+ private:
+  std::mutex& m_gate;
+};
+
+TEST(FinalizerBacklog, ADroppingThreadDoesNotWaitOnABlockedFinalizerForEachObject) {
+  std::mutex gate;
+  const auto start = std::chrono::steady_clock::now();
+  {
+    std::lock_guard<std::mutex> hold(gate);
+    for (int i = 0; i < 50000; ++i) gcnew<Blocking>(gate);
+  }
+  // One wait of a millisecond or so, not one per object dropped past the backlog.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  clr::GC::WaitForPendingFinalizers();
+}
+
+}  // namespace
