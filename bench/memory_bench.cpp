@@ -194,6 +194,10 @@ int main() {
     std::perror("setenv CLR_GC_HEAP");
     return 1;
   }
+  if (clr::detail::heapIsPooled()) {
+    std::fprintf(stderr, "a managed object was made before main: run with CLR_GC_HEAP=system\n");
+    return 1;
+  }
   printTable();
   clr::GC::WaitForPendingFinalizers();
   return 0;

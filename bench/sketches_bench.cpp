@@ -33,7 +33,6 @@ namespace {
 using namespace Quandrel::Zarpo::Proxy::DB;
 
 constexpr int kLoops = 1000;
-constexpr int kRepetitions = 9;
 
 std::unique_ptr<CurveLoop> square(double offset) {
   auto loop = std::make_unique<CurveLoop>();
@@ -90,18 +89,14 @@ void BM_NativeIsValidHorizontalBoundary(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NativeIsValidHorizontalBoundary)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_BoundaryValidationProxyIsValidHorizontalBoundary(benchmark::State& state) {
   const clr::Ref<clr::List<CurveLoopProxy>>& loops = model().loops;
   for (auto _ : state) benchmark::DoNotOptimize(BoundaryValidationProxy::IsValidHorizontalBoundary(loops));
 }
 BENCHMARK(BM_BoundaryValidationProxyIsValidHorizontalBoundary)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMicrosecond);
 
 // ---- The face splitter's loops
 
@@ -125,9 +120,7 @@ void BM_NativeBoundariesIntoProxies(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NativeBoundariesIntoProxies)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_FaceSplitterProxyGetBoundaries(benchmark::State& state) {
   const clr::Ref<FaceSplitterProxy>& proxy = model().splitterProxy;
@@ -138,9 +131,7 @@ void BM_FaceSplitterProxyGetBoundaries(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FaceSplitterProxyGetBoundaries)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -149,8 +140,8 @@ int main(int argc, char** argv) {
     auto ratio = [&](const char* what, const char* proxy, const char* native, double target) {
       const double p = r.nanoseconds(proxy), n = r.nanoseconds(native);
       if (p <= 0 || n <= 0) return;
-      std::printf("%s: %.1f us vs %.1f us native, %.2f times (medians of %d; target <= %.1f)\n", what,
-                  p / 1e3, n / 1e3, p / n, kRepetitions, target);
+      std::printf("%s: %.1f us vs %.1f us native, %.2f times (target <= %.1f)\n", what,
+                  p / 1e3, n / 1e3, p / n, target);
     };
     ratio("BoundaryValidationProxy::IsValidHorizontalBoundary (1 000 loops)",
           "BM_BoundaryValidationProxyIsValidHorizontalBoundary", "BM_NativeIsValidHorizontalBoundary", 1.2);
