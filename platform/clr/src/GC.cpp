@@ -1,7 +1,6 @@
 #include <clr/GC.h>
 
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
@@ -33,15 +32,6 @@ struct Marker final : Object {
 };
 constexpr uintptr_t kMarker = 1;
 
-// Producers that drop objects far faster than the finalizer thread runs them would leave it a
-// backlog that no longer fits in the caches, where each object then costs it trips to memory. A
-// producer that finds more than kBacklog objects waiting gives the finalizer thread time to run
-// half of them, as the runtime's finalizer thread, which runs above the program's threads, has
-// it. It waits at most kThrottle, and not again until the finalizer thread has made progress, so
-// that a finalizer blocked on what the producer holds costs one such wait.
-constexpr uint64_t kBacklog = 4096;
-constexpr auto kThrottle = std::chrono::milliseconds(1);
-
 // About 20 microseconds of polling before the finalizer thread sleeps.
 constexpr int kSpins = 512;
 inline void pause() noexcept {
@@ -57,22 +47,19 @@ inline void pause() noexcept {
 //
 // Producers push onto one lock-free stack (a compare-and-swap on its head) and take the mutex
 // only when the finalizer thread waits for work, to wake it. The finalizer thread takes the whole
-// stack at once and runs it oldest first, so objects are finalized in the order of their pushes,
-// which the head's modification order fixes.
+// stack at once and runs it as it stands, newest first (the runtime promises no order of
+// finalization): one walk over objects made on other cores, each fetched while the one before
+// runs, where reversing the stack first would touch every object twice. What was queued before a
+// marker lies below it, so a marker is reached once the rest of its batch has run.
 struct FinalizerQueue {
   alignas(64) std::atomic<uintptr_t> head{0};
-  std::atomic<uint64_t> pushed{0};  // objects, not markers
   // The finalizer thread waits for work (set and cleared under the mutex).
   alignas(64) std::atomic<bool> sleeping{false};
   std::atomic<bool> stopping{false};
   std::atomic<bool> started{false};
-  // Producers waiting for the backlog to shrink, and the finalized count at which one last gave up.
-  std::atomic<int> throttled{0};
-  std::atomic<uint64_t> stalledAt{~uint64_t{0}};
   std::mutex mutex;
   std::condition_variable wake;  // finalizer thread: work or stop
   std::condition_variable idle;  // waiters: a marker was reached, or the thread stopped
-  std::condition_variable caughtUp;  // throttled producers: the backlog shrank, or the thread stopped
   std::thread thread;
   // Nothing more will be finalized: the thread has left its loop, or never started before the
   // process began to end (under the mutex).
@@ -101,25 +88,6 @@ struct FinalizerQueue {
       start();
   }
 
-  void pushObject(Object* o) {
-    push(o, 0);
-    const uint64_t queued = pushed.fetch_add(1, std::memory_order_relaxed) + 1;
-    if (queued - finalized.load(std::memory_order_relaxed) > kBacklog && !t_isFinalizerThread) [[unlikely]]
-      throttle(queued);
-  }
-
-  void throttle(uint64_t queued) {
-    if (finalized.load(std::memory_order_relaxed) == stalledAt.load(std::memory_order_relaxed)) return;
-    std::unique_lock<std::mutex> lock(mutex);
-    throttled.fetch_add(1, std::memory_order_seq_cst);
-    const bool ran = caughtUp.wait_for(lock, kThrottle, [&] {
-      return queued - finalized.load(std::memory_order_seq_cst) <= kBacklog / 2 ||
-             stopping.load(std::memory_order_relaxed) || stopped;
-    });
-    throttled.fetch_sub(1, std::memory_order_relaxed);
-    if (!ran) stalledAt.store(finalized.load(std::memory_order_relaxed), std::memory_order_relaxed);
-  }
-
   void start() {
     std::lock_guard<std::mutex> lock(mutex);
     // Process exit: what is pushed from now on is left queued, never run, never freed.
@@ -129,19 +97,8 @@ struct FinalizerQueue {
     std::atexit([] { instance().stop(); });
   }
 
-  // The whole stack, oldest first; 0 when empty.
-  uintptr_t takeAll() {
-    uintptr_t item = head.exchange(0, std::memory_order_seq_cst);
-    uintptr_t reversed = 0;
-    while (item) {
-      Object* o = reinterpret_cast<Object*>(item & ~kMarker);
-      const uintptr_t below = detail::FinalizerAccess::link(o);
-      detail::FinalizerAccess::link(o) = reversed;
-      reversed = item;
-      item = below;
-    }
-    return reversed;
-  }
+  // The whole stack, newest first; 0 when empty.
+  uintptr_t takeAll() { return head.exchange(0, std::memory_order_seq_cst); }
 
   void run();
   void finalizeOne(Object* o);
@@ -157,7 +114,6 @@ struct FinalizerQueue {
       stopping.store(true, std::memory_order_seq_cst);
     }
     wake.notify_all();
-    caughtUp.notify_all();
     // A finalizer that ends the process runs this on the finalizer thread itself, which
     // cannot join itself; it is left to end with the process.
     if (thread.joinable()) {
@@ -182,7 +138,7 @@ struct FinalizerQueue {
 
 namespace detail {
 
-void queueForFinalization(Object* o) noexcept { FinalizerQueue::instance().pushObject(o); }
+void queueForFinalization(Object* o) noexcept { FinalizerQueue::instance().push(o, 0); }
 
 }  // namespace detail
 
@@ -198,13 +154,7 @@ void FinalizerQueue::finalizeOne(Object* o) {
     std::terminate();
   }
   o->release();
-  const uint64_t done = finalized.fetch_add(1, std::memory_order_seq_cst) + 1;
-  // A throttled producer's count is read after its increment (both sequentially consistent), or
-  // it sees this object finalized before it waits.
-  if (done % (kBacklog / 8) == 0 && throttled.load(std::memory_order_seq_cst)) [[unlikely]] {
-    std::lock_guard<std::mutex> lock(mutex);
-    caughtUp.notify_all();
-  }
+  finalized.fetch_add(1, std::memory_order_relaxed);
 }
 
 void FinalizerQueue::run() {
@@ -231,17 +181,32 @@ void FinalizerQueue::run() {
       }
       sleeping.store(false, std::memory_order_relaxed);
     }
+    Marker* markers = nullptr;  // met in this batch, linked through their own words
     while (item && !stopping.load(std::memory_order_acquire)) {
       const bool isMarker = item & kMarker;
       Object* o = reinterpret_cast<Object*>(item & ~kMarker);
-      // Read first: a finalized object is freed, a reached marker returns to its waiter.
+      // Read first: a finalized object is freed.
       item = detail::FinalizerAccess::link(o);
-      // The next object was made on another thread: start fetching it while this one runs.
-      if (item) __builtin_prefetch(reinterpret_cast<const void*>(item & ~kMarker));
-      if (isMarker)
-        reach(static_cast<Marker*>(o));
-      else
+      // The next object was made on another core: start fetching it while this one runs.
+      if (item) {
+        const auto* next = reinterpret_cast<const char*>(item & ~kMarker);
+        __builtin_prefetch(next);
+        __builtin_prefetch(next + 64);
+      }
+      if (isMarker) {
+        detail::FinalizerAccess::link(o) = reinterpret_cast<uintptr_t>(markers);
+        markers = static_cast<Marker*>(o);
+      } else {
         finalizeOne(o);
+      }
+    }
+    if (!stopping.load(std::memory_order_acquire)) {
+      while (markers) {
+        // Read first: a reached marker returns to its waiter.
+        Marker* m = markers;
+        markers = reinterpret_cast<Marker*>(detail::FinalizerAccess::link(m));
+        reach(m);
+      }
     }
     if (stopping.load(std::memory_order_acquire)) {
       left = item;

@@ -312,6 +312,51 @@ TEST(Finalization, WaitingDoesNotReturnWhileAFinalizerItWaitsForRuns) {
   EXPECT_TRUE(returned.load());
 }
 
+// The wait queues behind what is already waiting, in the same batch: it returns only once every
+// object dropped before it was finalized.
+TEST(Finalization, WaitingCoversEverythingQueuedBeforeItInOneBatch) {
+  std::atomic<bool> started{false}, finish{false};
+  class Gate final : public clr::Object {
+   public:
+    Gate(std::atomic<bool>& started, std::atomic<bool>& finish) : m_started(started), m_finish(finish) {}
+    void Finalize() override {
+      m_started = true;
+      while (!m_finish.load()) std::this_thread::yield();
+    }
+
+   private:
+    std::atomic<bool>& m_started;
+    std::atomic<bool>& m_finish;
+  };
+  gcnew<Gate>(started, finish);
+  while (!started.load()) std::this_thread::yield();
+  // Queued while the finalizer thread is held, so they and the wait's turn are taken together;
+  // each takes long enough that a wait released early reads the count well short.
+  class Slow final : public clr::Object {
+   public:
+    explicit Slow(std::atomic<int>& finalized) : m_finalized(finalized) {}
+    void Finalize() override {
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+      ++m_finalized;
+    }
+
+   private:
+    std::atomic<int>& m_finalized;
+  };
+  std::atomic<int> finalized{0};
+  constexpr int kQueued = 100;
+  for (int i = 0; i < kQueued; ++i) gcnew<Slow>(finalized);
+  std::atomic<int> finalizedWhenReturned{-1};
+  std::thread waiter([&] {
+    GC::WaitForPendingFinalizers();
+    finalizedWhenReturned = finalized.load();
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  finish = true;
+  waiter.join();
+  EXPECT_EQ(finalizedWhenReturned.load(), kQueued);
+}
+
 // Finalizers queued when the process ends are abandoned: it neither waits for them nor
 // crashes; the exit status is the one the program chose.
 class ProcessExit : public testing::TestWithParam<const char*> {};

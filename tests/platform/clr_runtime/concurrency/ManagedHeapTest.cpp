@@ -1,18 +1,15 @@
 // The managed heap under the patterns it serves: objects made on many threads and freed on
 // another (the finalizer's), threads that come and go, and classes of every size.
 
-#include <clr/GC.h>
 #include <clr/Object.h>
 
 #include <gtest/gtest.h>
 
 #include <malloc.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -109,29 +106,6 @@ TEST(ManagedHeap, TheSystemSettingMakesEachObjectAnAllocatorBlock) {
   EXPECT_FALSE(clr::detail::heapIsPooled());
   Ref<Medium> m = gcnew<Medium>(uint8_t{1});
   EXPECT_GE(malloc_usable_size(m.get()), sizeof(Medium));
-}
-
-// A finalizer blocked on what the dropping thread holds: the thread must not wait on it for every
-// object it drops.
-class Blocking : public clr::Object {
- public:
-  explicit Blocking(std::mutex& gate) : m_gate(gate) {}
-  void Finalize() override { std::lock_guard<std::mutex> lock(m_gate); }
-
- private:
-  std::mutex& m_gate;
-};
-
-TEST(FinalizerBacklog, ADroppingThreadDoesNotWaitOnABlockedFinalizerForEachObject) {
-  std::mutex gate;
-  const auto start = std::chrono::steady_clock::now();
-  {
-    std::lock_guard<std::mutex> hold(gate);
-    for (int i = 0; i < 50000; ++i) gcnew<Blocking>(gate);
-  }
-  // One wait of a millisecond or so, not one per object dropped past the backlog.
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-  clr::GC::WaitForPendingFinalizers();
 }
 
 }  // namespace
