@@ -77,16 +77,17 @@ TEST(ManagedHeap, LiveObjectsNeverShareMemory) {
   std::thread([&made] { made.clear(); }).join();
 }
 
+// One thread at a time makes objects and another frees them, then both exit: whatever a thread
+// held when it exited must serve the next ones, so the heap stops growing after the first round.
 TEST(ManagedHeap, MemoryFreedOnAnotherThreadServesLaterThreads) {
   auto round = [] {
-    std::vector<Made> made = makeOnThreads(3000);
-    std::thread([&made] { made.clear(); }).join();
+    Made made;
+    std::thread([&made] { made.make(5000, 9); }).join();
+    std::thread([&made] { made = Made(); }).join();
   };
-  round();
   round();
   const std::size_t reserved = clr::detail::heapReservedBytes();
   for (int i = 0; i < 10; ++i) round();
-  // Each round needs what the first ones took: nothing is stranded with a thread that exited.
   EXPECT_EQ(clr::detail::heapReservedBytes(), reserved);
 }
 
