@@ -49,9 +49,8 @@ class Object {
   static void* operator new(std::size_t size) { return detail::allocateObject(size); }
   static void operator delete(void* p, std::size_t size) noexcept { detail::freeObject(p, size); }
   static void* operator new(std::size_t size, std::align_val_t al) { return ::operator new(size, al); }
-  static void operator delete(void* p, std::size_t size, std::align_val_t al) noexcept {
-    ::operator delete(p, size, al);
-  }
+  // Unsized: a consumer's compiler need not declare the sized global forms.
+  static void operator delete(void* p, std::align_val_t al) noexcept { ::operator delete(p, al); }
 
   // The runtime's protocol. Equals/GetHashCode default to identity.
   virtual bool Equals(const Ref<Object>& other) const;
