@@ -164,8 +164,16 @@ class Ref {
 
   // "is an instance of U": the handle as U, or null.
   template <class U>
-  Ref<U> as() const noexcept {
+  Ref<U> as() const& noexcept {
     return Ref<U>(dynamic_cast<U*>(m_p));
+  }
+  // From a handle about to go: its reference passes on, with no count change either way.
+  template <class U>
+  Ref<U> as() && noexcept {
+    U* u = dynamic_cast<U*>(m_p);
+    if (!u) return Ref<U>();
+    m_p = nullptr;
+    return Ref<U>(u, adopt);
   }
   template <class U>
   bool is() const noexcept {
