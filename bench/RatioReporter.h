@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
@@ -39,7 +40,30 @@ class RatioReporter : public benchmark::ConsoleReporter {
     return it == m_nanoseconds.end() ? 0 : it->second;
   }
 
+  // One line "what: <a> vs <b>, <ratio> times (target <= <target>)", nothing when either did not
+  // run; a target of 0 prints "no target".
+  void printRatio(const char* what, const std::string& a, const std::string& b, double target = 0) const {
+    const double na = nanoseconds(a), nb = nanoseconds(b);
+    if (na <= 0 || nb <= 0) return;
+    std::printf("%s: %s vs %s, %.2f times", what, readable(na).c_str(), readable(nb).c_str(), na / nb);
+    if (target > 0)
+      std::printf(" (target <= %.1f)\n", target);
+    else
+      std::printf(" (no target)\n");
+  }
+
  private:
+  static std::string readable(double ns) {
+    char text[32];
+    if (ns >= 1e6)
+      std::snprintf(text, sizeof text, "%.3g ms", ns / 1e6);
+    else if (ns >= 1e3)
+      std::snprintf(text, sizeof text, "%.3g us", ns / 1e3);
+    else
+      std::snprintf(text, sizeof text, "%.3g ns", ns);
+    return text;
+  }
+
   static double toNanoseconds(benchmark::TimeUnit unit) {
     switch (unit) {
       case benchmark::kSecond:

@@ -18,7 +18,6 @@
 #include "RatioReporter.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -64,7 +63,9 @@ class EnumeratedList final : public clr::IList<ElementIdProxy> {
   int32_t IndexOf(const element_type& v) const override { return m_items->IndexOf(v); }
   void Insert(int32_t i, const element_type& v) override { m_items->Insert(i, v); }
   void RemoveAt(int32_t i) override { m_items->RemoveAt(i); }
-  clr::Ref<clr::IEnumerator<ElementIdProxy>> GetEnumerator() const override { return m_items->GetEnumerator(); }
+  clr::Ref<clr::IEnumerator<ElementIdProxy>> GetEnumerator() const override {
+    return m_items->GetEnumerator();
+  }
 
  private:
   clr::Ref<clr::List<ElementIdProxy>> m_items;
@@ -172,16 +173,13 @@ BENCHMARK(EnumCopy);
 
 int main(int argc, char** argv) {
   return bench::runWithRatios(argc, argv, [](const bench::RatioReporter& r) {
-    auto ratio = [&](const char* what, const char* a, const char* b) {
-      const double na = r.nanoseconds(a), nb = r.nanoseconds(b);
-      if (na <= 0 || nb <= 0) return;
-      std::printf("%s: %.1f ns / %.1f ns = %.2f times\n", what, na, nb, na / nb);
-    };
-    ratio("IList<ElementIdProxy> to Arr<ElementId> vs reserved vector (target <= 3)", "ListToArr", "ListToVector");
-    ratio("IList<ElementIdProxy> read through its enumerator to Arr<ElementId> vs reserved vector (target <= 3)",
-          "EnumeratedListToArr", "ListToVector");
-    ratio("Arr<ElementId> to a list of id proxies vs allocating the proxies", "ArrToList", "AllocateProxies");
-    ratio("double converted vs copied", "DoubleConvert", "DoubleCopy");
-    ratio("enumeration converted vs copied", "EnumConvert", "EnumCopy");
+    r.printRatio("IList<ElementIdProxy> to Arr<ElementId> vs reserved vector", "ListToArr", "ListToVector",
+                 3);
+    r.printRatio("IList<ElementIdProxy> read through its enumerator to Arr<ElementId> vs reserved vector",
+                 "EnumeratedListToArr", "ListToVector", 3);
+    r.printRatio("Arr<ElementId> to a list of id proxies vs allocating the proxies", "ArrToList",
+                 "AllocateProxies");
+    r.printRatio("double converted vs copied", "DoubleConvert", "DoubleCopy");
+    r.printRatio("enumeration converted vs copied", "EnumConvert", "EnumCopy");
   });
 }

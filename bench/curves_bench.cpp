@@ -23,7 +23,6 @@
 
 #include "RatioReporter.h"
 
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -99,13 +98,9 @@ BENCHMARK(BM_CurveElementProxyGetLineStyleIds)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   return bench::runWithRatios(argc, argv, [](const bench::RatioReporter& r) {
-    auto ratio = [&](const char* what, const char* proxy, const char* native, double target) {
-      const double p = r.nanoseconds(proxy), n = r.nanoseconds(native);
-      if (p <= 0 || n <= 0) return;
-      std::printf("%s: %.2f ns vs %.2f ns, %.2f times (target <= %.1f)\n", what, p, n, p / n, target);
-    };
-    ratio("curve element through the custom creator", "BM_CurveElementCrossing", "BM_LevelCrossing", 1.3);
-    ratio("CurveElementProxy::GetLineStyleIds (10 000 ids)", "BM_CurveElementProxyGetLineStyleIds",
-          "BM_NativeLineStyleIdsIntoList", 1.5);
+    r.printRatio("curve element through the custom creator", "BM_CurveElementCrossing", "BM_LevelCrossing",
+                 1.3);
+    r.printRatio("CurveElementProxy::GetLineStyleIds (10 000 ids)", "BM_CurveElementProxyGetLineStyleIds",
+                 "BM_NativeLineStyleIdsIntoList", 1.5);
   });
 }

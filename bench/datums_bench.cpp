@@ -24,7 +24,6 @@
 #include "RatioReporter.h"
 
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -167,18 +166,13 @@ BENCHMARK(BM_MultiSegmentGridProxyGetGridIds)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   return bench::runWithRatios(argc, argv, [](const bench::RatioReporter& r) {
-    auto ratio = [&](const char* what, const char* proxy, const char* native, double target) {
-      const double p = r.nanoseconds(proxy), n = r.nanoseconds(native);
-      if (p <= 0 || n <= 0) return;
-      std::printf("%s: %.2f ns vs %.2f ns native, %.2f times (target <= %.1f)\n", what, p, n, p / n, target);
-    };
-    ratio("LevelProxy::get_Elevation vs the getter called directly", "BM_LevelProxyGetElevation",
-          "BM_NativeGetRelativeElevationDirect", 1.5);
-    ratio("LevelProxy::get_Elevation vs the getter through a pointer", "BM_LevelProxyGetElevation",
-          "BM_NativeGetRelativeElevation", 1.5);
-    ratio("LevelProxy::Create, proxy dropped (per batch of 64)", "BM_LevelProxyCreate", "BM_NativeLevelCreate",
-          2.0);
-    ratio("MultiSegmentGridProxy::GetGridIds (10 000 ids)", "BM_MultiSegmentGridProxyGetGridIds",
-          "BM_NativeGridIdsIntoList", 1.5);
+    r.printRatio("LevelProxy::get_Elevation vs the getter called directly", "BM_LevelProxyGetElevation",
+                 "BM_NativeGetRelativeElevationDirect", 1.5);
+    r.printRatio("LevelProxy::get_Elevation vs the getter through a pointer", "BM_LevelProxyGetElevation",
+                 "BM_NativeGetRelativeElevation", 1.5);
+    r.printRatio("LevelProxy::Create, proxy dropped (per batch of 64)", "BM_LevelProxyCreate",
+                 "BM_NativeLevelCreate", 2.0);
+    r.printRatio("MultiSegmentGridProxy::GetGridIds (10 000 ids)", "BM_MultiSegmentGridProxyGetGridIds",
+                 "BM_NativeGridIdsIntoList", 1.5);
   });
 }

@@ -179,7 +179,11 @@ void BM_DropOwningLeaderProxiesUntilFinalized(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * producers * kDrops);
 }
-BENCHMARK(BM_DropOwningLeaderProxiesUntilFinalized)->Arg(1)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DropOwningLeaderProxiesUntilFinalized)
+    ->Arg(1)
+    ->Arg(8)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DeleteLeadersDirectly(benchmark::State& state) {
   const int producers = static_cast<int>(state.range(0));
@@ -203,26 +207,22 @@ BENCHMARK(BM_DeleteLeadersDirectly)->Arg(1)->Arg(8)->UseRealTime()->Unit(benchma
 
 int main(int argc, char** argv) {
   return bench::runWithRatios(argc, argv, [](const bench::RatioReporter& r) {
-    auto ratio = [&](const char* what, const char* a, const char* b, const char* target) {
-      const double na = r.nanoseconds(a), nb = r.nanoseconds(b);
-      if (na <= 0 || nb <= 0) return;
-      std::printf("%s: %.3f ns vs %.3f ns, %.2f times (%s)\n", what, na, nb, na / nb, target);
-    };
-    ratio("releasing into the hospice vs a guarded vector", "BM_ReleaseIntoHospice", "BM_PushOntoGuardedVector",
-          "no target");
-    ratio("IsValidObject of a watching test proxy vs WeakPointer::isValid", "BM_IsValidObjectOfAWatchingProxy",
-          "BM_WeakPointerIsValid", "target <= 2");
-    ratio("IsValidObject of a watching LeaderProxy vs WeakPointer::isValid",
-          "BM_IsValidObjectOfAWatchingLeaderProxy", "BM_WeakPointerIsValid", "target <= 2");
+    r.printRatio("releasing into the hospice vs a guarded vector", "BM_ReleaseIntoHospice",
+                 "BM_PushOntoGuardedVector");
+    r.printRatio("IsValidObject of a watching test proxy vs WeakPointer::isValid",
+                 "BM_IsValidObjectOfAWatchingProxy", "BM_WeakPointerIsValid", 2);
+    r.printRatio("IsValidObject of a watching LeaderProxy vs WeakPointer::isValid",
+                 "BM_IsValidObjectOfAWatchingLeaderProxy", "BM_WeakPointerIsValid", 2);
     for (const char* n : {"1", "8"}) {
-      const std::string drop = std::string("BM_DropOwningLeaderProxiesUntilFinalized/") + n + "";
-      const std::string del = std::string("BM_DeleteLeadersDirectly/") + n + "";
+      const std::string drop = std::string("BM_DropOwningLeaderProxiesUntilFinalized/") + n;
+      const std::string del = std::string("BM_DeleteLeadersDirectly/") + n;
       const double nd = r.nanoseconds(drop), nn = r.nanoseconds(del);
       if (nd <= 0 || nn <= 0) continue;
       const double objects = std::stod(n) * kDrops;
-      std::printf("%s producer(s): %.2f M objects/s fully finalized vs %.2f M/s deleted directly, %.2f times "
-                  "(target <= 5)\n",
-                  n, objects / nd * 1e3, objects / nn * 1e3, nd / nn);
+      std::printf(
+          "%s producer(s): %.2f M objects/s fully finalized vs %.2f M/s deleted directly, %.2f times "
+          "(target <= 5)\n",
+          n, objects / nd * 1e3, objects / nn * 1e3, nd / nn);
     }
   });
 }

@@ -24,7 +24,6 @@
 
 #include "RatioReporter.h"
 
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -88,15 +87,13 @@ void BM_NativeIsValidHorizontalBoundary(benchmark::State& state) {
     for (Owner<CurveLoop>& slot : lent) (void)slot.relinquish();
   }
 }
-BENCHMARK(BM_NativeIsValidHorizontalBoundary)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NativeIsValidHorizontalBoundary)->Unit(benchmark::kMicrosecond);
 
 void BM_BoundaryValidationProxyIsValidHorizontalBoundary(benchmark::State& state) {
   const clr::Ref<clr::List<CurveLoopProxy>>& loops = model().loops;
   for (auto _ : state) benchmark::DoNotOptimize(BoundaryValidationProxy::IsValidHorizontalBoundary(loops));
 }
-BENCHMARK(BM_BoundaryValidationProxyIsValidHorizontalBoundary)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoundaryValidationProxyIsValidHorizontalBoundary)->Unit(benchmark::kMicrosecond);
 
 // ---- The face splitter's loops
 
@@ -119,8 +116,7 @@ void BM_NativeBoundariesIntoProxies(benchmark::State& state) {
     releaseUntimed(state, list);
   }
 }
-BENCHMARK(BM_NativeBoundariesIntoProxies)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NativeBoundariesIntoProxies)->Unit(benchmark::kMicrosecond);
 
 void BM_FaceSplitterProxyGetBoundaries(benchmark::State& state) {
   const clr::Ref<FaceSplitterProxy>& proxy = model().splitterProxy;
@@ -130,22 +126,16 @@ void BM_FaceSplitterProxyGetBoundaries(benchmark::State& state) {
     releaseUntimed(state, list);
   }
 }
-BENCHMARK(BM_FaceSplitterProxyGetBoundaries)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FaceSplitterProxyGetBoundaries)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   return bench::runWithRatios(argc, argv, [](const bench::RatioReporter& r) {
-    auto ratio = [&](const char* what, const char* proxy, const char* native, double target) {
-      const double p = r.nanoseconds(proxy), n = r.nanoseconds(native);
-      if (p <= 0 || n <= 0) return;
-      std::printf("%s: %.1f us vs %.1f us native, %.2f times (target <= %.1f)\n", what,
-                  p / 1e3, n / 1e3, p / n, target);
-    };
-    ratio("BoundaryValidationProxy::IsValidHorizontalBoundary (1 000 loops)",
-          "BM_BoundaryValidationProxyIsValidHorizontalBoundary", "BM_NativeIsValidHorizontalBoundary", 1.2);
-    ratio("FaceSplitterProxy::GetBoundaries (1 000 loops)", "BM_FaceSplitterProxyGetBoundaries",
-          "BM_NativeBoundariesIntoProxies", 1.5);
+    r.printRatio("BoundaryValidationProxy::IsValidHorizontalBoundary (1 000 loops)",
+                 "BM_BoundaryValidationProxyIsValidHorizontalBoundary", "BM_NativeIsValidHorizontalBoundary",
+                 1.2);
+    r.printRatio("FaceSplitterProxy::GetBoundaries (1 000 loops)", "BM_FaceSplitterProxyGetBoundaries",
+                 "BM_NativeBoundariesIntoProxies", 1.5);
   });
 }

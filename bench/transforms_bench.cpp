@@ -24,7 +24,6 @@
 
 #include "RatioReporter.h"
 
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -136,16 +135,11 @@ BENCHMARK(BM_ConnectorWidth);
 
 int main(int argc, char** argv) {
   return bench::runWithRatios(argc, argv, [](const bench::RatioReporter& r) {
-    auto ratio = [&](const char* what, const char* proxy, const char* native, double target) {
-      const double p = r.nanoseconds(proxy), n = r.nanoseconds(native);
-      if (p <= 0 || n <= 0) return;
-      std::printf("%s: %.2f ns vs %.2f ns, %.2f times (target <= %.1f)\n", what, p, n, p / n, target);
-    };
-    ratio("ElementTransformUtilsProxy::MoveElements (10 000 ids) vs the id set built directly",
-          "BM_ProxyMoveElements10k", "BM_NativeMoveElements10k", 1.5);
-    ratio("LocationProxy::Move vs ElementTransformUtilsProxy::MoveElement", "BM_LocationMove",
-          "BM_ProxyMoveElement", 1.5);
-    ratio("ConnectorElementProxy::get_Width vs the two parameters read natively", "BM_ConnectorWidth",
-          "BM_NativeTwoParameters", 3.0);
+    r.printRatio("ElementTransformUtilsProxy::MoveElements (10 000 ids) vs the id set built directly",
+                 "BM_ProxyMoveElements10k", "BM_NativeMoveElements10k", 1.5);
+    r.printRatio("LocationProxy::Move vs ElementTransformUtilsProxy::MoveElement", "BM_LocationMove",
+                 "BM_ProxyMoveElement", 1.5);
+    r.printRatio("ConnectorElementProxy::get_Width vs the two parameters read natively", "BM_ConnectorWidth",
+                 "BM_NativeTwoParameters", 3.0);
   });
 }
