@@ -35,7 +35,6 @@ constinit thread_local HeapCache t_heapCache{};
 
 namespace {
 
-constexpr std::size_t classOf(std::size_t size) noexcept { return (size - 1) / kHeapGranule; }
 constexpr std::size_t blockSize(std::size_t cls) noexcept { return (cls + 1) * kHeapGranule; }
 
 struct Shared {
@@ -147,7 +146,7 @@ HeapList grow(std::size_t cls) {
 
 void* allocateSlow(std::size_t size) {
   if (size > kHeapLargest || !pooled()) return ::operator new(size);
-  const std::size_t cls = classOf(size);
+  const std::size_t cls = heapClassOf(size);
   HeapCache& c = t_heapCache;
   hook(c);
   HeapList batch;
@@ -170,7 +169,7 @@ void freeSlow(void* p, std::size_t size) noexcept {
     ::operator delete(p, size);
     return;
   }
-  const std::size_t cls = classOf(size);
+  const std::size_t cls = heapClassOf(size);
   HeapCache& c = t_heapCache;
   auto* b = static_cast<HeapBlock*>(p);
   if (c.state == HeapState::Gone) {

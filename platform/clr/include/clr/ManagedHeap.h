@@ -14,6 +14,9 @@ inline constexpr std::size_t kHeapLargest = kHeapGranule * kHeapClasses;
 // A thread keeps up to two batches of a class before it hands the older one on.
 inline constexpr uint32_t kHeapBatch = 64;
 
+// The class of a block of `size` bytes (1 to kHeapLargest).
+constexpr std::size_t heapClassOf(std::size_t size) noexcept { return (size - 1) / kHeapGranule; }
+
 struct HeapBlock {
   HeapBlock* next;
 };
@@ -48,7 +51,7 @@ std::size_t heapReservedBytes() noexcept;
 
 inline void* allocateObject(std::size_t size) {
   if (size <= kHeapLargest) {
-    HeapList& list = t_heapCache.lists[(size - 1) / kHeapGranule];
+    HeapList& list = t_heapCache.lists[heapClassOf(size)];
     if (HeapBlock* b = list.head) [[likely]] {
       list.head = b->next;
       --list.count;
@@ -62,11 +65,13 @@ inline void* allocateObject(std::size_t size) {
 
 inline void freeObject(void* p, std::size_t size) noexcept {
   HeapCache& cache = t_heapCache;
-  if (size > kHeapLargest || cache.state != HeapState::Hooked) [[unlikely]] {
+  // Null only from an explicit call: a delete-expression never passes one, but a list must never
+  // take it.
+  if (size > kHeapLargest || cache.state != HeapState::Hooked || !p) [[unlikely]] {
     freeSlow(p, size);
     return;
   }
-  const std::size_t cls = (size - 1) / kHeapGranule;
+  const std::size_t cls = heapClassOf(size);
   HeapList& list = cache.lists[cls];
   auto* b = static_cast<HeapBlock*>(p);
   b->next = list.head;
