@@ -1,7 +1,9 @@
 #include <clr/GC.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -32,8 +34,24 @@ struct Marker final : Object {
 };
 constexpr uintptr_t kMarker = 1;
 
+// Producers that drop objects far faster than the finalizer thread runs them would leave it a
+// backlog that no longer fits in the caches, where every object costs it trips to memory. Each
+// producer counts its pushes and settles them in steps of kStep, so the shared count costs one
+// atomic addition per step; a producer that then finds more than kBacklog objects waiting sleeps
+// until the finalizer thread has run half of them, as the runtime's finalizer thread, running
+// above the program's threads, would have them. It sleeps at most kThrottle, and not again until
+// the finalizer thread has made progress, so that a finalizer blocked on what the producer holds
+// costs one such sleep.
+constexpr uint64_t kBacklog = 4096;
+constexpr uint32_t kStep = 256;
+constexpr auto kThrottle = std::chrono::milliseconds(2);
+
 // About 20 microseconds of polling before the finalizer thread sleeps.
 constexpr int kSpins = 512;
+// A round that took fewer than kGather objects is followed by kGatherSpins pauses (about five
+// microseconds).
+constexpr std::size_t kGather = 64;
+constexpr int kGatherSpins = 128;
 inline void pause() noexcept {
 #if defined(__x86_64__) || defined(__i386__)
   __builtin_ia32_pause();
@@ -42,17 +60,54 @@ inline void pause() noexcept {
 #endif
 }
 
+// One thread's queue: a lock-free stack that only its thread pushes onto and only the finalizer
+// thread takes whole, so that a push writes a cache line no other producer writes.
+struct ThreadQueue {
+  alignas(64) std::atomic<uintptr_t> head{0};
+  // Its thread has ended: nothing more is pushed, and once emptied the queue can go.
+  std::atomic<bool> orphaned{false};
+  // The registry's link: set before the queue is published, then changed by the finalizer
+  // thread alone.
+  ThreadQueue* next = nullptr;
+};
+
+// What a pushing thread keeps: read on every push, so in the initial-exec block.
+struct Producer {
+  // Null before the first push and once the thread's thread-local objects began to be destroyed
+  // (gone), when the thread pushes onto the shared queue instead.
+  ThreadQueue* queue = nullptr;
+  uint32_t unsettled = 0;  // pushes not yet added to the shared count
+  bool gone = false;
+};
+[[gnu::tls_model("initial-exec")]] constinit thread_local Producer t_producer;
+
+struct QueueExitHook {
+  bool armed = false;
+  ~QueueExitHook() {
+    ThreadQueue* q = t_producer.queue;
+    t_producer.queue = nullptr;
+    t_producer.gone = true;
+    // Everything this thread pushed comes before the flag.
+    if (q) q->orphaned.store(true, std::memory_order_release);
+  }
+};
+thread_local QueueExitHook t_queueExitHook;
+
 // Never destroyed: the finalizer thread and objects still queued at exit may outlive every
 // static destructor, so the state stays reachable until the process ends.
 //
-// Producers push onto one lock-free stack (a compare-and-swap on its head) and take the mutex
-// only when the finalizer thread waits for work, to wake it. The finalizer thread takes the whole
-// stack at once and runs it as it stands, newest first (the runtime promises no order of
-// finalization): one walk over objects made on other cores, each fetched while the one before
-// runs, where reversing the stack first would touch every object twice. What was queued before a
-// marker lies below it, so a marker is reached once the rest of its batch has run.
+// Each producer pushes onto its own thread's queue (a compare-and-swap on a line of its own);
+// the shared queue takes markers and what threads drop while they end. Producers take the mutex
+// only when the finalizer thread waits for work, to wake it. The finalizer thread works in
+// rounds: it takes the shared queue whole, then each thread's queue in turn, and runs each
+// taken stack as it stands, newest first (the runtime promises no order of finalization): one
+// walk over objects made on other cores, each fetched while the one before runs. Whatever was
+// queued before a marker was pushed is in a stack this round takes after the marker's, so a
+// marker is reached at the end of its round.
 struct FinalizerQueue {
   alignas(64) std::atomic<uintptr_t> head{0};
+  // Every thread queue, newest first.
+  alignas(64) std::atomic<ThreadQueue*> queues{nullptr};
   // The finalizer thread waits for work (set and cleared under the mutex).
   alignas(64) std::atomic<bool> sleeping{false};
   std::atomic<bool> stopping{false};
@@ -66,29 +121,99 @@ struct FinalizerQueue {
   bool stopped = false;
   // What the stopped thread had taken but not run: it stays queued (reachable) until the end.
   uintptr_t left = 0;
-  // Written by the finalizer thread for every object: apart from what producers read on every push.
+  // Written by the finalizer thread alone, for every object: apart from what producers write.
   alignas(64) std::atomic<uint64_t> finalized{0};
+  // Producers' settled pushes, producers sleeping for the backlog to shrink, and the finalized
+  // count at which one last woke without progress.
+  alignas(64) std::atomic<uint64_t> pushed{0};
+  std::atomic<int> throttled{0};
+  std::atomic<uint64_t> stalledAt{~uint64_t{0}};
+  std::condition_variable caughtUp;  // throttled producers: half the backlog ran, or the thread stopped
 
-  void push(Object* o, uintptr_t tag) {
+  static void pushOnto(std::atomic<uintptr_t>& top, Object* o, uintptr_t tag) noexcept {
     const uintptr_t item = reinterpret_cast<uintptr_t>(o) | tag;
-    uintptr_t top = head.load(std::memory_order_relaxed);
+    uintptr_t below = top.load(std::memory_order_relaxed);
     do {
-      detail::FinalizerAccess::link(o) = top;
-    } while (!head.compare_exchange_weak(top, item, std::memory_order_seq_cst, std::memory_order_relaxed));
-    // Either the thread, announcing its sleep, then sees this push, or this sees its announcement
-    // (both sequentially consistent); it is woken only then.
-    if (sleeping.load(std::memory_order_seq_cst)) {
-      std::lock_guard<std::mutex> lock(mutex);
-      if (sleeping.load(std::memory_order_relaxed)) {
-        sleeping.store(false, std::memory_order_relaxed);
-        wake.notify_one();
-      }
-    }
+      detail::FinalizerAccess::link(o) = below;
+    } while (!top.compare_exchange_weak(below, item, std::memory_order_seq_cst, std::memory_order_relaxed));
+  }
+
+  // After a push: either the thread, announcing its sleep, then sees the push, or this sees its
+  // announcement (both sequentially consistent); it is woken only then.
+  void announce() {
+    if (sleeping.load(std::memory_order_seq_cst)) [[unlikely]]
+      wakeSleeper();
     if (!started.load(std::memory_order_acquire)) [[unlikely]]
       start();
   }
 
-  void start() {
+  [[gnu::noinline, gnu::cold]] void wakeSleeper() {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (sleeping.load(std::memory_order_relaxed)) {
+      sleeping.store(false, std::memory_order_relaxed);
+      wake.notify_one();
+    }
+  }
+
+  void pushShared(Object* o, uintptr_t tag) {
+    pushOnto(head, o, tag);
+    announce();
+  }
+
+  void pushObject(Object* o) {
+    Producer& self = t_producer;
+    ThreadQueue* q = self.queue;
+    if (!q) [[unlikely]]
+      q = threadQueue();
+    pushOnto(q ? q->head : head, o, 0);
+    announce();
+    if (++self.unsettled == kStep) [[unlikely]]
+      settle();
+  }
+
+  // This thread's first push: its queue joins the registry, and its end is hooked. Null once the
+  // thread is ending.
+  [[gnu::noinline]] ThreadQueue* threadQueue() {
+    if (t_producer.gone) return nullptr;
+    auto* q = new ThreadQueue;
+    // The first use of a thread_local with a destructor registers the destructor for this thread.
+    t_queueExitHook.armed = true;
+    ThreadQueue* first = queues.load(std::memory_order_relaxed);
+    do {
+      q->next = first;
+    } while (!queues.compare_exchange_weak(first, q, std::memory_order_seq_cst, std::memory_order_relaxed));
+    t_producer.queue = q;
+    return q;
+  }
+
+  [[gnu::noinline]] void settle() {
+    t_producer.unsettled = 0;
+    const uint64_t queued = pushed.fetch_add(kStep, std::memory_order_relaxed) + kStep;
+    // Signed: objects not yet settled by other producers may already be finalized.
+    const auto backlog = [&] {
+      return static_cast<int64_t>(queued - finalized.load(std::memory_order_relaxed));
+    };
+    if (backlog() <= static_cast<int64_t>(kBacklog) || t_isFinalizerThread) return;
+    if (finalized.load(std::memory_order_relaxed) == stalledAt.load(std::memory_order_relaxed)) return;
+    std::unique_lock<std::mutex> lock(mutex);
+    throttled.fetch_add(1, std::memory_order_seq_cst);
+    const bool ran = caughtUp.wait_for(lock, kThrottle, [&] {
+      return backlog() <= static_cast<int64_t>(kBacklog / 2) || stopping.load(std::memory_order_relaxed) ||
+             stopped;
+    });
+    throttled.fetch_sub(1, std::memory_order_relaxed);
+    if (!ran) stalledAt.store(finalized.load(std::memory_order_relaxed), std::memory_order_relaxed);
+  }
+
+  // Every kStep objects, and when the queue runs dry: throttled producers may go on.
+  void releaseThrottled() {
+    if (throttled.load(std::memory_order_seq_cst)) [[unlikely]] {
+      std::lock_guard<std::mutex> lock(mutex);
+      caughtUp.notify_all();
+    }
+  }
+
+  [[gnu::noinline, gnu::cold]] void start() {
     std::lock_guard<std::mutex> lock(mutex);
     // Process exit: what is pushed from now on is left queued, never run, never freed.
     if (started.load(std::memory_order_relaxed) || stopping.load(std::memory_order_relaxed)) return;
@@ -97,10 +222,22 @@ struct FinalizerQueue {
     std::atexit([] { instance().stop(); });
   }
 
-  // The whole stack, newest first; 0 when empty.
-  uintptr_t takeAll() { return head.exchange(0, std::memory_order_seq_cst); }
+  // Whether anything waits in any queue (sequentially consistent: see announce()).
+  bool anyQueued() const noexcept {
+    if (head.load(std::memory_order_seq_cst)) return true;
+    for (ThreadQueue* q = queues.load(std::memory_order_seq_cst); q; q = q->next) {
+      if (q->head.load(std::memory_order_seq_cst)) return true;
+    }
+    return false;
+  }
 
   void run();
+  // One round over every queue: how many objects and markers it took; stop is set when the
+  // thread began to stop.
+  std::size_t round(bool& stop);
+  // Runs one taken stack, keeping its markers and counting what it took; false when the thread
+  // began to stop midway.
+  bool runStack(uintptr_t item, Marker*& markers, std::size_t& taken);
   void finalizeOne(Object* o);
   void reach(Marker* m) {
     std::lock_guard<std::mutex> lock(mutex);
@@ -114,6 +251,7 @@ struct FinalizerQueue {
       stopping.store(true, std::memory_order_seq_cst);
     }
     wake.notify_all();
+    caughtUp.notify_all();
     // A finalizer that ends the process runs this on the finalizer thread itself, which
     // cannot join itself; it is left to end with the process.
     if (thread.joinable()) {
@@ -138,7 +276,7 @@ struct FinalizerQueue {
 
 namespace detail {
 
-void queueForFinalization(Object* o) noexcept { FinalizerQueue::instance().push(o, 0); }
+void queueForFinalization(Object* o) noexcept { FinalizerQueue::instance().pushObject(o); }
 
 }  // namespace detail
 
@@ -154,64 +292,113 @@ void FinalizerQueue::finalizeOne(Object* o) {
     std::terminate();
   }
   o->release();
-  finalized.fetch_add(1, std::memory_order_relaxed);
+  // This thread alone writes the count: a plain store, no locked addition. A throttled producer
+  // that misses it is released at the next step, when the queue runs dry, or by its timeout.
+  const uint64_t done = finalized.load(std::memory_order_relaxed) + 1;
+  finalized.store(done, std::memory_order_relaxed);
+  if (done % kStep == 0) releaseThrottled();
+}
+
+bool FinalizerQueue::runStack(uintptr_t item, Marker*& markers, std::size_t& taken) {
+  for (; item; ++taken) {
+    if (stopping.load(std::memory_order_acquire)) [[unlikely]] {
+      left = item;
+      return false;
+    }
+    const bool isMarker = item & kMarker;
+    Object* o = reinterpret_cast<Object*>(item & ~kMarker);
+    // Read first: a finalized object is freed.
+    item = detail::FinalizerAccess::link(o);
+    // The next object was made on another core: start fetching it while this one runs.
+    if (item) {
+      const auto* next = reinterpret_cast<const char*>(item & ~kMarker);
+      __builtin_prefetch(next);
+      __builtin_prefetch(next + 64);
+    }
+    if (isMarker) {
+      detail::FinalizerAccess::link(o) = reinterpret_cast<uintptr_t>(markers);
+      markers = static_cast<Marker*>(o);
+    } else {
+      finalizeOne(o);
+    }
+  }
+  return true;
+}
+
+std::size_t FinalizerQueue::round(bool& stop) {
+  // The shared queue first: what was queued before one of its markers is in a stack taken after.
+  Marker* markers = nullptr;
+  std::size_t taken = 0;
+  if (head.load(std::memory_order_relaxed) && !runStack(head.exchange(0, std::memory_order_seq_cst), markers, taken)) {
+    stop = true;
+    return taken;
+  }
+  ThreadQueue* const first = queues.load(std::memory_order_seq_cst);
+  ThreadQueue* before = nullptr;
+  for (ThreadQueue* q = first; q;) {
+    // Read before the take: a queue seen orphaned has had its last push.
+    const bool orphaned = q->orphaned.load(std::memory_order_acquire);
+    if (q->head.load(std::memory_order_relaxed) &&
+        !runStack(q->head.exchange(0, std::memory_order_seq_cst), markers, taken)) {
+      stop = true;
+      return taken;
+    }
+    ThreadQueue* const next = q->next;
+    // An ended thread's emptied queue leaves the registry, unless it is the first one, which a
+    // registering thread may be linking behind its own.
+    if (orphaned && before) {
+      before->next = next;
+      delete q;
+    } else {
+      before = q;
+    }
+    q = next;
+  }
+  if (stopping.load(std::memory_order_acquire)) {
+    stop = true;
+    return taken;
+  }
+  while (markers) {
+    // Read first: a reached marker returns to its waiter.
+    Marker* m = markers;
+    markers = reinterpret_cast<Marker*>(detail::FinalizerAccess::link(m));
+    reach(m);
+  }
+  return taken;
 }
 
 void FinalizerQueue::run() {
   t_isFinalizerThread = true;
-  for (;;) {
-    uintptr_t item = takeAll();
+  bool stop = false;
+  while (!stop) {
+    const std::size_t taken = round(stop);
+    if (stop) break;
+    if (taken >= kGather) continue;
+    if (taken) {
+      // Caught up with producers that keep dropping: taking their objects one by one, just
+      // made, would move each queue's line and each object between cores on its own. A pause
+      // lets a batch gather.
+      for (int spin = 0; spin < kGatherSpins; ++spin) pause();
+      continue;
+    }
     // A producer that drops objects steadily refills the queue within microseconds: a short spin
     // spares it the system call of a wake-up for nearly every object.
-    for (int spin = 0; !item && spin < kSpins && !stopping.load(std::memory_order_relaxed); ++spin) {
+    bool queued = false;
+    for (int spin = 0; spin < kSpins && !stopping.load(std::memory_order_relaxed); ++spin) {
       pause();
-      if (head.load(std::memory_order_relaxed)) item = takeAll();
+      if ((queued = anyQueued())) break;
     }
-    if (!item) {
-      std::unique_lock<std::mutex> lock(mutex);
-      sleeping.store(true, std::memory_order_seq_cst);
-      item = takeAll();
-      if (!item) {
-        wake.wait(lock, [this] {
-          return !sleeping.load(std::memory_order_relaxed) || stopping.load(std::memory_order_relaxed);
-        });
-        sleeping.store(false, std::memory_order_relaxed);
-        if (stopping.load(std::memory_order_relaxed)) break;
-        continue;
-      }
-      sleeping.store(false, std::memory_order_relaxed);
+    if (queued) continue;
+    releaseThrottled();
+    std::unique_lock<std::mutex> lock(mutex);
+    sleeping.store(true, std::memory_order_seq_cst);
+    if (!anyQueued()) {
+      wake.wait(lock, [this] {
+        return !sleeping.load(std::memory_order_relaxed) || stopping.load(std::memory_order_relaxed);
+      });
     }
-    Marker* markers = nullptr;  // met in this batch, linked through their own words
-    while (item && !stopping.load(std::memory_order_acquire)) {
-      const bool isMarker = item & kMarker;
-      Object* o = reinterpret_cast<Object*>(item & ~kMarker);
-      // Read first: a finalized object is freed.
-      item = detail::FinalizerAccess::link(o);
-      // The next object was made on another core: start fetching it while this one runs.
-      if (item) {
-        const auto* next = reinterpret_cast<const char*>(item & ~kMarker);
-        __builtin_prefetch(next);
-        __builtin_prefetch(next + 64);
-      }
-      if (isMarker) {
-        detail::FinalizerAccess::link(o) = reinterpret_cast<uintptr_t>(markers);
-        markers = static_cast<Marker*>(o);
-      } else {
-        finalizeOne(o);
-      }
-    }
-    if (!stopping.load(std::memory_order_acquire)) {
-      while (markers) {
-        // Read first: a reached marker returns to its waiter.
-        Marker* m = markers;
-        markers = reinterpret_cast<Marker*>(detail::FinalizerAccess::link(m));
-        reach(m);
-      }
-    }
-    if (stopping.load(std::memory_order_acquire)) {
-      left = item;
-      break;
-    }
+    sleeping.store(false, std::memory_order_relaxed);
+    stop = stopping.load(std::memory_order_relaxed);
   }
   // Stopped between two objects: what is left stays queued, and waiters may go.
   std::lock_guard<std::mutex> lock(mutex);
@@ -235,7 +422,7 @@ void GC::WaitForPendingFinalizers() {
   // the thread has stopped (the process is ending) the rest is never finalized and this returns;
   // a finalizer that ends the process is still running, and holds it.
   Marker marker;
-  q.push(&marker, kMarker);
+  q.pushShared(&marker, kMarker);
   std::unique_lock<std::mutex> lock(q.mutex);
   q.idle.wait(lock, [&q, &marker] { return marker.reached || q.stopped; });
 }

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <latch>
+#include <mutex>
 #include <random>
 #include <string>
 #include <thread>
@@ -241,6 +242,55 @@ TEST(Finalization, ObjectsDroppedConcurrentlyAreAllFinalizedAndFreed) {
   EXPECT_EQ(c.finalizedElsewhere, 0);
   EXPECT_EQ(plain.destroyed, threads * own);
   EXPECT_EQ(plain.destroyedOnFinalizerThread, 0);
+}
+
+// Threads that come and go, one after another: what each dropped before it ended is finalized,
+// also what its thread-local objects drop as they are destroyed after the thread's own queue
+// was let go (the first holder is made before the thread's first drop, so it is destroyed
+// after the queue's end of thread).
+struct DropsAtThreadEnd {
+  Ref<clr::Object> held;
+  ~DropsAtThreadEnd() { held = nullptr; }
+};
+thread_local DropsAtThreadEnd t_dropsAtEnd;
+
+TEST(Finalization, WhatEndedThreadsDroppedIsFinalizedOnceAndFreed) {
+  constexpr int threads = 64;
+  constexpr int each = 50;
+  Counters c;
+  for (int t = 0; t < threads; ++t) {
+    std::thread([&] {
+      t_dropsAtEnd.held = gcnew<Finalizable>(c);
+      for (int i = 0; i < each; ++i) gcnew<Finalizable>(c);
+    }).join();
+  }
+  GC::WaitForPendingFinalizers();
+  EXPECT_EQ(c.finalized, threads * (each + 1));
+  EXPECT_EQ(c.destroyed, threads * (each + 1));
+  EXPECT_EQ(c.finalizedElsewhere, 0);
+}
+
+// A finalizer blocked on what the dropping thread holds: the thread must not wait on it for every
+// object it drops past the backlog, nor for ever.
+class Blocking : public clr::Object {
+ public:
+  explicit Blocking(std::mutex& gate) : m_gate(gate) {}
+  void Finalize() override { std::lock_guard<std::mutex> lock(m_gate); }
+
+ private:
+  std::mutex& m_gate;
+};
+
+TEST(Finalization, ADroppingThreadDoesNotWaitOnABlockedFinalizerForEachObject) {
+  std::mutex gate;
+  const auto start = std::chrono::steady_clock::now();
+  {
+    std::lock_guard<std::mutex> hold(gate);
+    for (int i = 0; i < 50000; ++i) gcnew<Blocking>(gate);
+  }
+  // A wait of a few milliseconds, not one per object dropped past the backlog.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  GC::WaitForPendingFinalizers();
 }
 
 // Each finalization queues the next link, so the queue is never empty until the chain ends.
