@@ -276,7 +276,9 @@ struct FinalizerQueue {
 
 namespace detail {
 
-void queueForFinalization(Object* o) noexcept { FinalizerQueue::instance().pushObject(o); }
+void queueForFinalization(Object* o) noexcept {
+  FinalizerQueue::instance().pushObject(o);
+}
 
 }  // namespace detail
 
@@ -329,7 +331,8 @@ std::size_t FinalizerQueue::round(bool& stop) {
   // The shared queue first: what was queued before one of its markers is in a stack taken after.
   Marker* markers = nullptr;
   std::size_t taken = 0;
-  if (head.load(std::memory_order_relaxed) && !runStack(head.exchange(0, std::memory_order_seq_cst), markers, taken)) {
+  if (head.load(std::memory_order_relaxed) &&
+      !runStack(head.exchange(0, std::memory_order_seq_cst), markers, taken)) {
     stop = true;
     return taken;
   }
@@ -427,7 +430,9 @@ void GC::WaitForPendingFinalizers() {
   q.idle.wait(lock, [&q, &marker] { return marker.reached || q.stopped; });
 }
 
-bool GC::IsFinalizerThread() noexcept { return t_isFinalizerThread; }
+bool GC::IsFinalizerThread() noexcept {
+  return t_isFinalizerThread;
+}
 
 uint64_t GC::FinalizedCount() noexcept {
   return FinalizerQueue::instance().finalized.load(std::memory_order_relaxed);

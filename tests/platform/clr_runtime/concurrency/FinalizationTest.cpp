@@ -439,9 +439,9 @@ TEST_P(ProcessExit, IsPromptAndCleanWithSlowFinalizersStillQueued) {
 INSTANTIATE_TEST_SUITE_P(Ways, ProcessExit, testing::Values("", "from-finalizer", "wait-while-exiting"),
                          [](const testing::TestParamInfo<const char*>& i) {
                            const std::string way = i.param;
-                           return way.empty()                ? std::string("ReturnFromMain")
+                           return way.empty()               ? std::string("ReturnFromMain")
                                   : way == "from-finalizer" ? std::string("ExitInAFinalizer")
-                                                             : std::string("ExitInAFinalizerWhileWaited");
+                                                            : std::string("ExitInAFinalizerWhileWaited");
                          });
 
 // A finalizer that waits for pending finalizers must not wait for itself.
