@@ -79,10 +79,10 @@ namespace Quandrel::Zarpo::Proxy::DB {
 
 namespace {
 
-using Builder = clr::Ref<clr::Object> (*)(CurveElem*, bool);
+using Builder = clr::Ref<CurveElementProxy> (*)(CurveElem*, bool);
 
 template <class P>
-clr::Ref<clr::Object> build(CurveElem* native, bool owned) {
+clr::Ref<CurveElementProxy> build(CurveElem* native, bool owned) {
   return clr::gcnew<P>(native, owned);
 }
 
@@ -99,13 +99,16 @@ constexpr std::array<Builder, 13> kBuilders = {
 
 }  // namespace
 
-clr::Ref<clr::Object> CurveElem_CurveElement_CustomCreator(void* native, bool owned) {
-  auto* element = static_cast<CurveElem*>(native);
+clr::Ref<CurveElementProxy> CurveElem_CurveElement_Create(CurveElem* element, bool owned) {
   if (!element) return {};
   const int32_t code = CurveElementAPIType::getAPIType(element);
   if (code < 0 || code >= static_cast<int32_t>(kBuilders.size()))
     return build<CurveElementProxy>(element, owned);
   return kBuilders[static_cast<size_t>(code)](element, owned);
+}
+
+clr::Ref<clr::Object> CurveElem_CurveElement_CustomCreator(void* native, bool owned) {
+  return CurveElem_CurveElement_Create(static_cast<CurveElem*>(native), owned);
 }
 
 using namespace corebrix::member;
