@@ -77,35 +77,44 @@ CurveElementAPIType::Enum CurveElementAPIType::getAPIType(const CurveElem* eleme
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
-namespace {
-
-using Builder = clr::Ref<clr::Object> (*)(CurveElem*, bool);
-
-template <class P>
-clr::Ref<clr::Object> build(CurveElem* native, bool owned) {
-  return clr::gcnew<P>(native, owned);
+// A switch rather than a table of builders, so each construction is compiled in here instead
+// of behind an indirect call. A code outside the enumeration builds CurveElementProxy.
+clr::Ref<CurveElementProxy> CurveElem_CurveElement_Create(CurveElem* element, bool owned) {
+  if (!element) return {};
+  using T = CurveElementAPIType;
+  switch (T::getAPIType(element)) {
+    case T::AreaReinforcementCurve:
+      return clr::gcnew<Structure::AreaReinforcementCurveProxy>(element, owned);
+    case T::CurveByPoints:
+      return clr::gcnew<CurveByPointsProxy>(element, owned);
+    case T::SymbolicCurve:
+      return clr::gcnew<SymbolicCurveProxy>(element, owned);
+    case T::DetailLine:
+      return clr::gcnew<DetailLineProxy>(element, owned);
+    case T::DetailArc:
+      return clr::gcnew<DetailArcProxy>(element, owned);
+    case T::DetailEllipse:
+      return clr::gcnew<DetailEllipseProxy>(element, owned);
+    case T::DetailNurbSpline:
+      return clr::gcnew<DetailNurbSplineProxy>(element, owned);
+    case T::ModelLine:
+      return clr::gcnew<ModelLineProxy>(element, owned);
+    case T::ModelArc:
+      return clr::gcnew<ModelArcProxy>(element, owned);
+    case T::ModelEllipse:
+      return clr::gcnew<ModelEllipseProxy>(element, owned);
+    case T::ModelHermiteSpline:
+      return clr::gcnew<ModelHermiteSplineProxy>(element, owned);
+    case T::ModelNurbSpline:
+      return clr::gcnew<ModelNurbSplineProxy>(element, owned);
+    case T::CurveElement:
+      break;
+  }
+  return clr::gcnew<CurveElementProxy>(element, owned);
 }
 
-// Indexed by CurveElementAPIType::Enum.
-constexpr std::array<Builder, 13> kBuilders = {
-    build<CurveElementProxy>,    build<Structure::AreaReinforcementCurveProxy>,
-    build<CurveByPointsProxy>,   build<SymbolicCurveProxy>,
-    build<DetailLineProxy>,      build<DetailArcProxy>,
-    build<DetailEllipseProxy>,   build<DetailNurbSplineProxy>,
-    build<ModelLineProxy>,       build<ModelArcProxy>,
-    build<ModelEllipseProxy>,    build<ModelHermiteSplineProxy>,
-    build<ModelNurbSplineProxy>,
-};
-
-}  // namespace
-
 clr::Ref<clr::Object> CurveElem_CurveElement_CustomCreator(void* native, bool owned) {
-  auto* element = static_cast<CurveElem*>(native);
-  if (!element) return {};
-  const int32_t code = CurveElementAPIType::getAPIType(element);
-  if (code < 0 || code >= static_cast<int32_t>(kBuilders.size()))
-    return build<CurveElementProxy>(element, owned);
-  return kBuilders[static_cast<size_t>(code)](element, owned);
+  return CurveElem_CurveElement_Create(static_cast<CurveElem*>(native), owned);
 }
 
 using namespace corebrix::member;

@@ -108,6 +108,8 @@ class CurveElementProxy : public corebrix::DerivedProxy<CurveElementProxy, Eleme
 };
 
 // Builds the curve proxy class that the element classifies as; null gives null unclassified.
+clr::Ref<CurveElementProxy> CurveElem_CurveElement_Create(CurveElem* element, bool owned);
+// The same as the runtime map holds it.
 clr::Ref<clr::Object> CurveElem_CurveElement_CustomCreator(void* native, bool owned);
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

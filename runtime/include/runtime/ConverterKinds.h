@@ -23,6 +23,7 @@
 #include "runtime/NativeInlines.h"
 
 #include <clr/Guid.h>
+#include <foundation/APIObjectCreator.h>
 #include <foundation/ExceptionProxy.h>
 
 #include <cstdint>
@@ -73,9 +74,37 @@ struct DowncastRefConverter {
   }
 };
 
+// A custom creator and the same construction returning its proxy typed, for a converter that
+// names it: Typed(N*, bool) makes what Erased makes, as a clr::Ref of M or of a class derived
+// from M.
+template <APIObjectCreator Erased, auto Typed>
+struct KnownCreator {
+  static constexpr APIObjectCreator erased = Erased;
+  static constexpr auto typed = Typed;
+};
+
+namespace map_detail {
+
+// True when the creator found for p is known here (the plain creator of M over N, or one of
+// Known), having made its proxy into out typed. Any other creator's proxy has to be cast from
+// Object, a virtual base, which walks the proxy's whole class tree comparing class names.
+template <class N, class M, class... Known>
+bool makeKnown(APIObjectCreator creator, N* p, bool owned, clr::Ref<M>& out) {
+  if constexpr (std::is_constructible_v<M, N*, bool>) {
+    if (creator == &Quandrel::Zarpo::Proxy::create<M, N>) {
+      out = clr::gcnew<M>(p, owned);
+      return true;
+    }
+  }
+  return (... || (creator == Known::erased && ((out = Known::typed(p, owned)), true)));
+}
+
+}  // namespace map_detail
+
 // Native to managed: a new proxy of the object's most derived registered class, borrowing it;
-// null when that proxy is not an M. Every call makes a new proxy.
-template <class N, class M>
+// null when that proxy is not an M. Every call makes a new proxy. Known: KnownCreator entries
+// for the custom creators of N.
+template <class N, class M, class... Known>
 struct BorrowedThroughMap {
   static void NativeToManaged(const N* p, clr::Ref<M>& out) { NativeToManaged(const_cast<N*>(p), out); }
   static void NativeToManaged(N* p, clr::Ref<M>& out) {
@@ -84,6 +113,7 @@ struct BorrowedThroughMap {
       return;
     }
     APIObjectCreator creator = InternalAPIObjectRuntimeMap::getAPIObjectCreator<N>(p);
+    if (map_detail::makeKnown<N, M, Known...>(creator, p, false, out)) return;
     out = creator(const_cast<void*>(static_cast<const void*>(p)), false).template as<M>();
   }
 };
@@ -91,7 +121,7 @@ struct BorrowedThroughMap {
 // Native to managed from an owner: the creator is looked up while the owner still holds the
 // object (a failed lookup leaves it there to be deleted), then the owner is emptied into a proxy
 // that owns the object. A proxy that is not an M is dropped, and releases the object itself.
-template <class N, class M>
+template <class N, class M, class... Known>
 struct OwnedThroughMap {
   static void NativeToManaged(Owner<N>& owner, clr::Ref<M>& out) {
     if (!owner) {
@@ -101,6 +131,12 @@ struct OwnedThroughMap {
     APIObjectCreator creator = InternalAPIObjectRuntimeMap::getAPIObjectCreator<N>(owner.get());
     // As with the direct kind, the owner lets go only once a proxy holds the object, so a
     // failing creator leaves it with the owner instead of leaking it.
+    clr::Ref<M> typed;
+    if (map_detail::makeKnown<N, M, Known...>(creator, owner.get(), true, typed)) {
+      (void)owner.relinquish();
+      out = std::move(typed);
+      return;
+    }
     clr::Ref<clr::Object> proxy = creator(const_cast<void*>(static_cast<const void*>(owner.get())), true);
     (void)owner.relinquish();
     out = proxy.template as<M>();

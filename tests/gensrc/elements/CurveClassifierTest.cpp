@@ -17,6 +17,8 @@
 #include <geomkit/Geometry.h>
 
 #include "gensrc/elements/APICurveElemProxy.h"
+#include "inc/APICurveElemProxyTypeConverter.h"
+#include "runtime/Conversion.h"
 
 namespace {
 
@@ -144,6 +146,19 @@ TEST_P(CurvePairing, ClassifiesAndBuildsTheClassOfTheCode) {
   // The intermediate bases are never built.
   EXPECT_NE(std::type_index(testkit::typeOf(*made.get())), std::type_index(typeid(DB::ModelCurveProxy)));
   EXPECT_NE(std::type_index(testkit::typeOf(*made.get())), std::type_index(typeid(DB::DetailCurveProxy)));
+}
+
+// The converter takes the proxy from the creator's typed form when the map answers with the
+// custom creator: the class and the object must be the creator's all the same.
+TEST_P(CurvePairing, CrossesThroughItsConverterAsTheClassOfTheCode) {
+  const Row& row = GetParam();
+  auto element = makeCurveElem(row);
+
+  clr::Ref<DB::CurveElementProxy> crossed;
+  InternalAPITypeConverter::NativeToManaged(element.get(), crossed);
+  ASSERT_TRUE(crossed);
+  EXPECT_EQ(std::type_index(testkit::typeOf(*crossed.get())), classFor(row.code));
+  EXPECT_EQ(crossed->getNativeObjectAsCurveElem(), element.get());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPairing, CurvePairing, ::testing::ValuesIn(pairings()));
