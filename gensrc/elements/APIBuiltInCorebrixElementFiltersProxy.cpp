@@ -29,11 +29,4 @@ CurveElementFilterProxy::CurveElementFilterProxy(CurveElementTypeProxy curveElem
 CurveElementFilterProxy::CurveElementFilterProxy(CurveElementTypeProxy curveElementType, bool inverted)
     : DerivedProxy(CurveElementFilter_constructor(curveElementType, inverted), true) {}
 
-CurveElementTypeProxy CurveElementFilterProxy::get_CurveElementType(const clr::Ref<CurveElementFilterProxy>& self) {
-  auto frame = corebrix::enter<kClass, "CurveElementType::get">(self);
-  return frame.run([&](CurveElementFilterProxy& proxy) {
-    return static_cast<CurveElementTypeProxy>(proxy.getNativeObjectAsCurveElementFilter()->getCurveElementType());
-  });
-}
-
 }  // namespace Quandrel::Zarpo::Proxy::DB

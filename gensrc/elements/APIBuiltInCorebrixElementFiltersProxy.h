@@ -11,6 +11,7 @@
 #include "runtime/DerivedProxy.h"
 #include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
+#include "runtime/CallFrame.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
@@ -33,5 +34,16 @@ class CurveElementFilterProxy
 
 inline constexpr auto& CurveElementFilterProxy_CurveElementFilter_Creator =
     create<CurveElementFilterProxy, CurveElementFilter>;
+
+// Getters that convert nothing are defined here: a caller pays for the checks and the native call,
+// not for a call into the proxy library.
+inline CurveElementTypeProxy CurveElementFilterProxy::get_CurveElementType(
+    const clr::Ref<CurveElementFilterProxy>& self) {
+  auto frame = corebrix::enter<kClass, "CurveElementType::get">(self);
+  return frame.run([&](CurveElementFilterProxy& proxy) {
+    return static_cast<CurveElementTypeProxy>(
+        proxy.getNativeObjectAsCurveElementFilter()->getCurveElementType());
+  });
+}
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

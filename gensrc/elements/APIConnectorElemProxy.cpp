@@ -17,12 +17,6 @@ namespace Quandrel::Zarpo::Proxy::DB {
 using namespace corebrix::member;
 using Self = ConnectorElementProxy::Self;
 
-bool ConnectorElementProxy::get_IsPrimary(const Self& self) {
-  auto frame = enter<kClass, "IsPrimary::get">(self);
-  return frame.run(
-      [&](ConnectorElementProxy& proxy) { return proxy.getNativeObjectAsConnectorElem()->isPrimary(); });
-}
-
 MEPSystemClassificationProxy ConnectorElementProxy::get_SystemClassification(const Self& self) {
   auto frame = enter<kClass, "SystemClassification::get">(self);
   return frame.run([&](ConnectorElementProxy& proxy) {

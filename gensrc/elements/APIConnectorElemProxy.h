@@ -11,6 +11,7 @@
 #include "runtime/DerivedProxy.h"
 #include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
+#include "runtime/CallFrame.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
@@ -97,5 +98,13 @@ class ConnectorElementProxy
 
 inline constexpr auto& ConnectorElementProxy_ConnectorElem_Creator =
     create<ConnectorElementProxy, ConnectorElem>;
+
+// Getters that convert nothing are defined here: a caller pays for the checks and the native call,
+// not for a call into the proxy library.
+inline bool ConnectorElementProxy::get_IsPrimary(const Self& self) {
+  auto frame = corebrix::enter<kClass, "IsPrimary::get">(self);
+  return frame.run(
+      [&](ConnectorElementProxy& proxy) { return proxy.getNativeObjectAsConnectorElem()->isPrimary(); });
+}
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

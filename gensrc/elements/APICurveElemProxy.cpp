@@ -119,19 +119,8 @@ clr::Ref<clr::Object> CurveElem_CurveElement_CustomCreator(void* native, bool ow
 
 using namespace corebrix::member;
 
-CurveElementTypeProxy CurveElementProxy::get_CurveElementType(const clr::Ref<CurveElementProxy>& self) {
-  auto frame = enter<kClass, "CurveElementType::get">(self);
-  return frame.run([&](CurveElementProxy& proxy) {
-    return static_cast<CurveElementTypeProxy>(proxy.getNativeObjectAsCurveElem()->getCurveElementType());
-  });
-}
-
-bool CurveElementProxy::get_SupportsTangentLocks(const clr::Ref<CurveElementProxy>& self) {
-  auto frame = enter<kClass, "SupportsTangentLocks::get">(self);
-  return frame.run([&](CurveElementProxy& proxy) { return proxy.getNativeObjectAsCurveElem()->supportsTangentLocks(); });
-}
-
-clr::Ref<clr::ICollection<ElementIdProxy>> CurveElementProxy::GetLineStyleIds(const clr::Ref<CurveElementProxy>& self) {
+clr::Ref<clr::ICollection<ElementIdProxy>> CurveElementProxy::GetLineStyleIds(
+    const clr::Ref<CurveElementProxy>& self) {
   auto frame = enter<kClass, "GetLineStyleIds">(self);
   return frame.run([&](CurveElementProxy& proxy) {
     return out<clr::ICollection<ElementIdProxy>>(proxy.getNativeObjectAsCurveElem()->getLineStyleIds());
@@ -166,7 +155,8 @@ bool CurveElementProxy::HasTangentJoin(const clr::Ref<CurveElementProxy>& self, 
 
 bool CurveElementProxy::HasTangentLocks(const clr::Ref<CurveElementProxy>& self, int32_t end) {
   auto frame = enter<kClass, "HasTangentLocks">(self);
-  return frame.run([&](CurveElementProxy& proxy) { return proxy.getNativeObjectAsCurveElem()->hasTangentLocks(end); });
+  return frame.run(
+      [&](CurveElementProxy& proxy) { return proxy.getNativeObjectAsCurveElem()->hasTangentLocks(end); });
 }
 
 bool CurveElementProxy::GetTangentLock(const clr::Ref<CurveElementProxy>& self, int32_t end,
@@ -241,7 +231,8 @@ void CurveElementProxy::SetSketchPlaneAndCurve_DontCall(const clr::Ref<CurveElem
 
 namespace Quandrel::Zarpo::Proxy::DB::Structure {
 
-clr::Ref<CurveProxy> AreaReinforcementCurveProxy::get_Curve(const clr::Ref<AreaReinforcementCurveProxy>& self) {
+clr::Ref<CurveProxy> AreaReinforcementCurveProxy::get_Curve(
+    const clr::Ref<AreaReinforcementCurveProxy>& self) {
   const GCurve* curve = self->getNativeObjectAsCurveElem()->getGeomCurve();
   clr::Ref<CurveProxy> result = CoVisitorUtil::dynamicConstruct(curve).as<CurveProxy>();
   clr::GC::KeepAlive(self.get());

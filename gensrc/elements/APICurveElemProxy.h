@@ -12,6 +12,7 @@
 #include "runtime/DerivedProxy.h"
 #include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
+#include "runtime/CallFrame.h"
 
 #include <cstdint>
 
@@ -93,8 +94,8 @@ class CurveElementProxy : public corebrix::DerivedProxy<CurveElementProxy, Eleme
                              const clr::Ref<ElementIdProxy>& other, bool state);
   // The new element crosses through the custom creator, borrowed; null when none was made.
   static clr::Ref<CurveElementProxy> CreateAreaBasedLoadBoundaryLine(const clr::Ref<DocumentProxy>& document,
-                                                                    const clr::Ref<CurveProxy>& curve,
-                                                                    const clr::Ref<ElementIdProxy>& levelId);
+                                                                     const clr::Ref<CurveProxy>& curve,
+                                                                     const clr::Ref<ElementIdProxy>& levelId);
   // One entry per returned element, in order; a null element gives a null entry.
   static clr::Ref<clr::IList<CurveElementProxy>> CreateAreaBasedLoadBoundaryLines(
       const clr::Ref<DocumentProxy>& document, const clr::Ref<clr::IList<CurveProxy>>& curves,
@@ -228,5 +229,21 @@ class ModelNurbSplineProxy : public corebrix::DerivedProxy<ModelNurbSplineProxy,
 
   using DerivedProxy::DerivedProxy;
 };
+
+// Getters that convert nothing are defined here: a caller pays for the checks and the native call,
+// not for a call into the proxy library.
+inline CurveElementTypeProxy CurveElementProxy::get_CurveElementType(
+    const clr::Ref<CurveElementProxy>& self) {
+  auto frame = corebrix::enter<kClass, "CurveElementType::get">(self);
+  return frame.run([&](CurveElementProxy& proxy) {
+    return static_cast<CurveElementTypeProxy>(proxy.getNativeObjectAsCurveElem()->getCurveElementType());
+  });
+}
+
+inline bool CurveElementProxy::get_SupportsTangentLocks(const clr::Ref<CurveElementProxy>& self) {
+  auto frame = corebrix::enter<kClass, "SupportsTangentLocks::get">(self);
+  return frame.run(
+      [&](CurveElementProxy& proxy) { return proxy.getNativeObjectAsCurveElem()->supportsTangentLocks(); });
+}
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -11,11 +11,6 @@ namespace Quandrel::Zarpo::Proxy::DB {
 
 using namespace corebrix::member;
 
-bool GridProxy::get_IsCurved(const clr::Ref<GridProxy>& self) {
-  auto frame = enter<kClass, "IsCurved::get">(self);
-  return frame.run([&](GridProxy& proxy) { return proxy.getNativeObjectAsGrid()->getIsCurved(); });
-}
-
 clr::Ref<GridProxy> GridProxy::Create(const clr::Ref<DocumentProxy>& document,
                                       const clr::Ref<LineProxy>& line) {
   auto frame = enterStatic<kClass, "Create">();

@@ -9,6 +9,7 @@
 #include "runtime/DerivedProxy.h"
 #include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
+#include "runtime/CallFrame.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
@@ -37,5 +38,12 @@ class GridProxy : public corebrix::DerivedProxy<GridProxy, DatumPlaneProxy, Grid
 };
 
 inline constexpr auto& GridProxy_Grid_Creator = create<GridProxy, Grid>;
+
+// Getters that convert nothing are defined here: a caller pays for the checks and the native call,
+// not for a call into the proxy library.
+inline bool GridProxy::get_IsCurved(const clr::Ref<GridProxy>& self) {
+  auto frame = corebrix::enter<kClass, "IsCurved::get">(self);
+  return frame.run([&](GridProxy& proxy) { return proxy.getNativeObjectAsGrid()->getIsCurved(); });
+}
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

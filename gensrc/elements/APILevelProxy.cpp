@@ -10,19 +10,9 @@ namespace Quandrel::Zarpo::Proxy::DB {
 
 using namespace corebrix::member;
 
-double LevelProxy::get_Elevation(const clr::Ref<LevelProxy>& self) {
-  auto frame = enter<kClass, "Elevation::get">(self);
-  return frame.run([&](LevelProxy& proxy) { return proxy.getNativeObjectAsLevel()->getRelativeElevation(); });
-}
-
 void LevelProxy::set_Elevation(const clr::Ref<LevelProxy>& self, double elevation) {
   auto frame = enter<kClass, "Elevation::set">(self);
   frame.run([&](LevelProxy& proxy) { proxy.getNativeObjectAsLevel()->setRelativeElevation(elevation); });
-}
-
-double LevelProxy::get_ProjectElevation(const clr::Ref<LevelProxy>& self) {
-  auto frame = enter<kClass, "ProjectElevation::get">(self);
-  return frame.run([&](LevelProxy& proxy) { return proxy.getNativeObjectAsLevel()->getElevation(); });
 }
 
 clr::Ref<LevelProxy> LevelProxy::Create(const clr::Ref<DocumentProxy>& document, double elevation) {

@@ -9,6 +9,7 @@
 #include "runtime/DerivedProxy.h"
 #include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
+#include "runtime/CallFrame.h"
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
@@ -45,5 +46,17 @@ class LevelProxy : public corebrix::DerivedProxy<LevelProxy, DatumPlaneProxy, Le
 };
 
 inline constexpr auto& LevelProxy_Level_Creator = create<LevelProxy, Level>;
+
+// Getters that convert nothing are defined here: a caller pays for the checks and the native call,
+// not for a call into the proxy library.
+inline double LevelProxy::get_Elevation(const clr::Ref<LevelProxy>& self) {
+  auto frame = corebrix::enter<kClass, "Elevation::get">(self);
+  return frame.run([&](LevelProxy& proxy) { return proxy.getNativeObjectAsLevel()->getRelativeElevation(); });
+}
+
+inline double LevelProxy::get_ProjectElevation(const clr::Ref<LevelProxy>& self) {
+  auto frame = corebrix::enter<kClass, "ProjectElevation::get">(self);
+  return frame.run([&](LevelProxy& proxy) { return proxy.getNativeObjectAsLevel()->getElevation(); });
+}
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

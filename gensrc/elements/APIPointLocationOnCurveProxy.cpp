@@ -8,18 +8,20 @@ using namespace corebrix::member;
 
 namespace {
 
-PointLocationOnCurve* PointLocationOnCurve_constructor(PointOnCurveMeasurementTypeProxy measType, double measValue,
+PointLocationOnCurve* PointLocationOnCurve_constructor(PointOnCurveMeasurementTypeProxy measType,
+                                                       double measValue,
                                                        PointOnCurveMeasureFromProxy measFrom) {
   auto frame = enterConstruction<"PointLocationOnCurve_constructor">();
   return frame.run([&] {
-    return new PointLocationOnCurve(static_cast<int32_t>(measType), measValue, static_cast<int32_t>(measFrom));
+    return new PointLocationOnCurve(static_cast<int32_t>(measType), measValue,
+                                    static_cast<int32_t>(measFrom));
   });
 }
 
 }  // namespace
 
-PointLocationOnCurveProxy::PointLocationOnCurveProxy(PointOnCurveMeasurementTypeProxy measType, double measValue,
-                                                     PointOnCurveMeasureFromProxy measFrom)
+PointLocationOnCurveProxy::PointLocationOnCurveProxy(PointOnCurveMeasurementTypeProxy measType,
+                                                     double measValue, PointOnCurveMeasureFromProxy measFrom)
     : WeakOrOwnedProxy(corebrix::constructNative,
                        [&] { return PointLocationOnCurve_constructor(measType, measValue, measFrom); }) {}
 
@@ -33,34 +35,18 @@ PointLocationOnCurve* PointLocationOnCurveProxy::getNativeObjectAsPointLocationO
   return getValidObject();
 }
 
-PointOnCurveMeasurementTypeProxy PointLocationOnCurveProxy::get_MeasurementType(const Self& self) {
-  auto frame = enter<kClass, "MeasurementType::get">(self);
-  return frame.run([&](PointLocationOnCurveProxy& proxy) {
-    return static_cast<PointOnCurveMeasurementTypeProxy>(proxy.getValidObject()->getMeasurementType());
-  });
-}
-
-void PointLocationOnCurveProxy::set_MeasurementType(const Self& self, PointOnCurveMeasurementTypeProxy measType) {
+void PointLocationOnCurveProxy::set_MeasurementType(const Self& self,
+                                                    PointOnCurveMeasurementTypeProxy measType) {
   auto frame = enter<kClass, "MeasurementType::set">(self);
   frame.run([&](PointLocationOnCurveProxy& proxy) {
     proxy.getValidObject()->setMeasurementTypeForAPI(static_cast<int32_t>(measType));
   });
 }
 
-double PointLocationOnCurveProxy::get_MeasurementValue(const Self& self) {
-  auto frame = enter<kClass, "MeasurementValue::get">(self);
-  return frame.run([&](PointLocationOnCurveProxy& proxy) { return proxy.getValidObject()->getMeasurementValue(); });
-}
-
 void PointLocationOnCurveProxy::set_MeasurementValue(const Self& self, double measValue) {
   auto frame = enter<kClass, "MeasurementValue::set">(self);
-  frame.run([&](PointLocationOnCurveProxy& proxy) { proxy.getValidObject()->setMeasurementValueForAPI(measValue); });
-}
-
-PointOnCurveMeasureFromProxy PointLocationOnCurveProxy::get_MeasureFrom(const Self& self) {
-  auto frame = enter<kClass, "MeasureFrom::get">(self);
-  return frame.run([&](PointLocationOnCurveProxy& proxy) {
-    return static_cast<PointOnCurveMeasureFromProxy>(proxy.getValidObject()->getMeasureFrom());
+  frame.run([&](PointLocationOnCurveProxy& proxy) {
+    proxy.getValidObject()->setMeasurementValueForAPI(measValue);
   });
 }
 

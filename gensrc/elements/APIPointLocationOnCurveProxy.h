@@ -7,6 +7,7 @@
 #include <foundation/APIObjectCreator.h>
 
 #include "runtime/Identity.h"
+#include "runtime/CallFrame.h"
 #include "Source/WeakOrOwnedProxy.h"
 
 #include <cstdint>
@@ -49,5 +50,27 @@ class PointLocationOnCurveProxy
 
 inline constexpr auto& PointLocationOnCurveProxy_PointLocationOnCurve_Creator =
     create<PointLocationOnCurveProxy, PointLocationOnCurve>;
+
+// Getters that convert nothing are defined here: a caller pays for the checks and the native call,
+// not for a call into the proxy library.
+inline PointOnCurveMeasurementTypeProxy PointLocationOnCurveProxy::get_MeasurementType(const Self& self) {
+  auto frame = corebrix::enter<kClass, "MeasurementType::get">(self);
+  return frame.run([&](PointLocationOnCurveProxy& proxy) {
+    return static_cast<PointOnCurveMeasurementTypeProxy>(proxy.getValidObject()->getMeasurementType());
+  });
+}
+
+inline double PointLocationOnCurveProxy::get_MeasurementValue(const Self& self) {
+  auto frame = corebrix::enter<kClass, "MeasurementValue::get">(self);
+  return frame.run(
+      [&](PointLocationOnCurveProxy& proxy) { return proxy.getValidObject()->getMeasurementValue(); });
+}
+
+inline PointOnCurveMeasureFromProxy PointLocationOnCurveProxy::get_MeasureFrom(const Self& self) {
+  auto frame = corebrix::enter<kClass, "MeasureFrom::get">(self);
+  return frame.run([&](PointLocationOnCurveProxy& proxy) {
+    return static_cast<PointOnCurveMeasureFromProxy>(proxy.getValidObject()->getMeasureFrom());
+  });
+}
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -11,13 +11,6 @@ namespace Quandrel::Zarpo::Proxy::DB {
 
 using namespace corebrix::member;
 
-bool SketchPlaneProxy::get_IsSuitableForModelElements(const clr::Ref<SketchPlaneProxy>& self) {
-  auto frame = enter<kClass, "IsSuitableForModelElements::get">(self);
-  return frame.run([&](SketchPlaneProxy& proxy) {
-    return proxy.getNativeObjectAsSketchPlane()->getIsSuitableForModelElements();
-  });
-}
-
 clr::Ref<SketchPlaneProxy> SketchPlaneProxy::Create(const clr::Ref<DocumentProxy>& document,
                                                     const clr::Ref<PlaneProxy>& plane) {
   auto frame = enterStatic<kClass, "Create">();

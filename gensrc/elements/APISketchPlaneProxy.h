@@ -13,6 +13,7 @@
 #include "runtime/DerivedProxy.h"
 #include "runtime/Identity.h"
 #include "runtime/NativeInlines.h"
+#include "runtime/CallFrame.h"
 
 #include <cstdint>
 
@@ -51,5 +52,14 @@ class SketchPlaneProxy : public corebrix::DerivedProxy<SketchPlaneProxy, Element
 };
 
 inline constexpr auto& SketchPlaneProxy_SketchPlane_Creator = create<SketchPlaneProxy, SketchPlane>;
+
+// Getters that convert nothing are defined here: a caller pays for the checks and the native call,
+// not for a call into the proxy library.
+inline bool SketchPlaneProxy::get_IsSuitableForModelElements(const clr::Ref<SketchPlaneProxy>& self) {
+  auto frame = corebrix::enter<kClass, "IsSuitableForModelElements::get">(self);
+  return frame.run([&](SketchPlaneProxy& proxy) {
+    return proxy.getNativeObjectAsSketchPlane()->getIsSuitableForModelElements();
+  });
+}
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

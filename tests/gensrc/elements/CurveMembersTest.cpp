@@ -35,15 +35,15 @@
 namespace {
 
 using namespace Quandrel::Zarpo::Proxy::DB;
-using Electrical::AreaBasedLoadBoundaryLineDataProxy;
-using Structure::AreaReinforcementCurveProxy;
 using clr::Ref;
+using Electrical::AreaBasedLoadBoundaryLineDataProxy;
 using Quandrel::Zarpo::Proxy::ApplicationExceptionProxy;
 using Quandrel::Zarpo::Proxy::ArgumentNullExceptionProxy;
 using Quandrel::Zarpo::Proxy::ExceptionProxy;
 using Quandrel::Zarpo::Proxy::InternalExceptionProxy;
 using Quandrel::Zarpo::Proxy::InvalidObjectExceptionProxy;
 using Quandrel::Zarpo::Proxy::InvalidOperationExceptionProxy;
+using Structure::AreaReinforcementCurveProxy;
 
 const std::string kManagedObjectFailure = "The managed object is not valid.";
 const std::string kInternalFailure = "An unidentified native exception was thrown by internal Zarpo code.";
@@ -151,56 +151,79 @@ const std::string kNs = "Quandrel::Zarpo::Proxy::DB::";
 using CE = CurveElementProxy;
 using AD = AreaBasedLoadBoundaryLineDataProxy;
 
-Member curveMember(std::string member, std::string native, Call call, Call nullSelf, std::vector<NullArg> args) {
+Member curveMember(std::string member, std::string native, Call call, Call nullSelf,
+                   std::vector<NullArg> args) {
   std::string name = member;
   for (char& ch : name)
     if (ch == ':') ch = '_';
-  return {"CurveElement_" + name, kNs + "CurveElementProxy::" + member, "gensrc/elements/APICurveElemProxy.cpp",
-          nullSelf ? "CurveElement" : "", native, call, nullSelf, std::move(args)};
+  // Getters that convert nothing live in the class header.
+  std::string unit = member.ends_with("::get") ? "gensrc/elements/APICurveElemProxy.h"
+                                               : "gensrc/elements/APICurveElemProxy.cpp";
+  return {"CurveElement_" + name,
+          kNs + "CurveElementProxy::" + member,
+          std::move(unit),
+          nullSelf ? "CurveElement" : "",
+          native,
+          call,
+          nullSelf,
+          std::move(args)};
 }
 
-Member dataMember(std::string member, std::string native, Call call, Call nullSelf, std::vector<NullArg> args) {
+Member dataMember(std::string member, std::string native, Call call, Call nullSelf,
+                  std::vector<NullArg> args) {
   std::string name = member;
   for (char& ch : name)
     if (ch == ':') ch = '_';
-  return {"BoundaryData_" + name, kNs + "Electrical::AreaBasedLoadBoundaryLineDataProxy::" + member,
-          "gensrc/elements/APIAreaBasedLoadBoundaryLineDataAccessorProxy.cpp", "AreaBasedLoadBoundaryLineData",
-          "AreaBasedLoadBoundaryLineDataAccessor::" + native, call, nullSelf, std::move(args)};
+  return {"BoundaryData_" + name,
+          kNs + "Electrical::AreaBasedLoadBoundaryLineDataProxy::" + member,
+          "gensrc/elements/APIAreaBasedLoadBoundaryLineDataAccessorProxy.cpp",
+          "AreaBasedLoadBoundaryLineData",
+          "AreaBasedLoadBoundaryLineDataAccessor::" + native,
+          call,
+          nullSelf,
+          std::move(args)};
 }
 
 std::vector<Member> members() {
   std::vector<Member> m;
-  m.push_back(curveMember("CurveElementType::get", "CurveElem::getCurveElementType",
-                          [](Ctx& c) { (void)CE::get_CurveElementType(c.line); },
-                          [](Ctx&) { (void)CE::get_CurveElementType({}); }, {}));
-  m.push_back(curveMember("SupportsTangentLocks::get", "CurveElem::supportsTangentLocks",
-                          [](Ctx& c) { (void)CE::get_SupportsTangentLocks(c.line); },
-                          [](Ctx&) { (void)CE::get_SupportsTangentLocks({}); }, {}));
-  m.push_back(curveMember("GetLineStyleIds", "CurveElem::getLineStyleIds",
-                          [](Ctx& c) { (void)CE::GetLineStyleIds(c.line); },
-                          [](Ctx&) { (void)CE::GetLineStyleIds({}); }, {}));
-  m.push_back(curveMember("GetAdjoinedCurveElements", "CurveElem::getAdjoinedCurveElements",
-                          [](Ctx& c) { (void)CE::GetAdjoinedCurveElements(c.line, 1); },
-                          [](Ctx&) { (void)CE::GetAdjoinedCurveElements({}, 1); }, {}));
-  m.push_back(curveMember("IsAdjoinedCurveElement", "CurveElem::isAdjoinedCurveElement",
-                          [](Ctx& c) { (void)CE::IsAdjoinedCurveElement(c.line, 1, c.arcId); },
-                          [](Ctx& c) { (void)CE::IsAdjoinedCurveElement({}, 1, c.arcId); },
-                          {{"other", [](Ctx& c) { (void)CE::IsAdjoinedCurveElement(c.line, 1, {}); }}}));
-  m.push_back(curveMember("HasTangentJoin", "CurveElem::hasTangentJoin",
-                          [](Ctx& c) { (void)CE::HasTangentJoin(c.line, 1, c.arcId); },
-                          [](Ctx& c) { (void)CE::HasTangentJoin({}, 1, c.arcId); },
-                          {{"other", [](Ctx& c) { (void)CE::HasTangentJoin(c.line, 1, {}); }}}));
-  m.push_back(curveMember("HasTangentLocks", "CurveElem::hasTangentLocks",
-                          [](Ctx& c) { (void)CE::HasTangentLocks(c.line, 1); },
-                          [](Ctx&) { (void)CE::HasTangentLocks({}, 1); }, {}));
-  m.push_back(curveMember("GetTangentLock", "CurveElem::getTangentLock",
-                          [](Ctx& c) { (void)CE::GetTangentLock(c.line, 1, c.arcId); },
-                          [](Ctx& c) { (void)CE::GetTangentLock({}, 1, c.arcId); },
-                          {{"other", [](Ctx& c) { (void)CE::GetTangentLock(c.line, 1, {}); }}}));
-  m.push_back(curveMember("SetTangentLock", "CurveElem::setTangentLock",
-                          [](Ctx& c) { CE::SetTangentLock(c.line, 1, c.arcId, true); },
-                          [](Ctx& c) { CE::SetTangentLock({}, 1, c.arcId, true); },
-                          {{"other", [](Ctx& c) { CE::SetTangentLock(c.line, 1, {}, true); }}}));
+  m.push_back(curveMember(
+      "CurveElementType::get", "CurveElem::getCurveElementType",
+      [](Ctx& c) { (void)CE::get_CurveElementType(c.line); },
+      [](Ctx&) { (void)CE::get_CurveElementType({}); }, {}));
+  m.push_back(curveMember(
+      "SupportsTangentLocks::get", "CurveElem::supportsTangentLocks",
+      [](Ctx& c) { (void)CE::get_SupportsTangentLocks(c.line); },
+      [](Ctx&) { (void)CE::get_SupportsTangentLocks({}); }, {}));
+  m.push_back(curveMember(
+      "GetLineStyleIds", "CurveElem::getLineStyleIds", [](Ctx& c) { (void)CE::GetLineStyleIds(c.line); },
+      [](Ctx&) { (void)CE::GetLineStyleIds({}); }, {}));
+  m.push_back(curveMember(
+      "GetAdjoinedCurveElements", "CurveElem::getAdjoinedCurveElements",
+      [](Ctx& c) { (void)CE::GetAdjoinedCurveElements(c.line, 1); },
+      [](Ctx&) { (void)CE::GetAdjoinedCurveElements({}, 1); }, {}));
+  m.push_back(curveMember(
+      "IsAdjoinedCurveElement", "CurveElem::isAdjoinedCurveElement",
+      [](Ctx& c) { (void)CE::IsAdjoinedCurveElement(c.line, 1, c.arcId); },
+      [](Ctx& c) { (void)CE::IsAdjoinedCurveElement({}, 1, c.arcId); },
+      {{"other", [](Ctx& c) { (void)CE::IsAdjoinedCurveElement(c.line, 1, {}); }}}));
+  m.push_back(curveMember(
+      "HasTangentJoin", "CurveElem::hasTangentJoin",
+      [](Ctx& c) { (void)CE::HasTangentJoin(c.line, 1, c.arcId); },
+      [](Ctx& c) { (void)CE::HasTangentJoin({}, 1, c.arcId); },
+      {{"other", [](Ctx& c) { (void)CE::HasTangentJoin(c.line, 1, {}); }}}));
+  m.push_back(curveMember(
+      "HasTangentLocks", "CurveElem::hasTangentLocks", [](Ctx& c) { (void)CE::HasTangentLocks(c.line, 1); },
+      [](Ctx&) { (void)CE::HasTangentLocks({}, 1); }, {}));
+  m.push_back(curveMember(
+      "GetTangentLock", "CurveElem::getTangentLock",
+      [](Ctx& c) { (void)CE::GetTangentLock(c.line, 1, c.arcId); },
+      [](Ctx& c) { (void)CE::GetTangentLock({}, 1, c.arcId); },
+      {{"other", [](Ctx& c) { (void)CE::GetTangentLock(c.line, 1, {}); }}}));
+  m.push_back(curveMember(
+      "SetTangentLock", "CurveElem::setTangentLock",
+      [](Ctx& c) { CE::SetTangentLock(c.line, 1, c.arcId, true); },
+      [](Ctx& c) { CE::SetTangentLock({}, 1, c.arcId, true); },
+      {{"other", [](Ctx& c) { CE::SetTangentLock(c.line, 1, {}, true); }}}));
   m.push_back(curveMember(
       "CreateAreaBasedLoadBoundaryLine", "CurveElem::createAreaBasedLoadBoundaryLine",
       [](Ctx& c) { (void)CE::CreateAreaBasedLoadBoundaryLine(c.document, c.curve, c.levelId); }, nullptr,
@@ -213,82 +236,108 @@ std::vector<Member> members() {
       {{"document", [](Ctx& c) { (void)CE::CreateAreaBasedLoadBoundaryLines({}, c.curves, c.levelId); }},
        {"curves", [](Ctx& c) { (void)CE::CreateAreaBasedLoadBoundaryLines(c.document, {}, c.levelId); }},
        {"levelId", [](Ctx& c) { (void)CE::CreateAreaBasedLoadBoundaryLines(c.document, c.curves, {}); }}}));
-  m.push_back(curveMember("GetAreaBasedLoadBoundaryLineData", "CurveElem::getAreaBasedLoadBoundaryLineData",
-                          [](Ctx& c) { (void)CE::GetAreaBasedLoadBoundaryLineData(c.boundary); },
-                          [](Ctx&) { (void)CE::GetAreaBasedLoadBoundaryLineData({}); }, {}));
+  m.push_back(curveMember(
+      "GetAreaBasedLoadBoundaryLineData", "CurveElem::getAreaBasedLoadBoundaryLineData",
+      [](Ctx& c) { (void)CE::GetAreaBasedLoadBoundaryLineData(c.boundary); },
+      [](Ctx&) { (void)CE::GetAreaBasedLoadBoundaryLineData({}); }, {}));
   m.push_back(curveMember(
       "SetSketchPlaneAndCurve_DontCall", "CurveElem::setSketchPlaneAndCurve_DontCall",
       [](Ctx& c) { CE::SetSketchPlaneAndCurve_DontCall(c.line, c.plane, c.curve); },
       [](Ctx& c) { CE::SetSketchPlaneAndCurve_DontCall({}, c.plane, c.curve); },
       {{"plane", [](Ctx& c) { CE::SetSketchPlaneAndCurve_DontCall(c.line, {}, c.curve); }},
        {"curve", [](Ctx& c) { CE::SetSketchPlaneAndCurve_DontCall(c.line, c.plane, {}); }}}));
-  m.push_back({"CurveElementFilter_CurveElementType_get", kNs + "CurveElementFilterProxy::CurveElementType::get",
-               "gensrc/elements/APIBuiltInCorebrixElementFiltersProxy.cpp", "CurveElementFilter",
+  m.push_back({"CurveElementFilter_CurveElementType_get",
+               kNs + "CurveElementFilterProxy::CurveElementType::get",
+               "gensrc/elements/APIBuiltInCorebrixElementFiltersProxy.h",
+               "CurveElementFilter",
                "CurveElementFilter::getCurveElementType",
                [](Ctx& c) { (void)CurveElementFilterProxy::get_CurveElementType(c.filter); },
                [](Ctx&) { (void)CurveElementFilterProxy::get_CurveElementType({}); },
                {}});
-  m.push_back(dataMember("BottomLevelId::get", "getBottomLevelId", [](Ctx& c) { (void)AD::get_BottomLevelId(c.data); },
-                         [](Ctx&) { (void)AD::get_BottomLevelId({}); }, {}));
-  m.push_back(dataMember("BottomLevelId::set", "setBottomLevelId",
-                         [](Ctx& c) { AD::set_BottomLevelId(c.data, c.levelId); },
-                         [](Ctx& c) { AD::set_BottomLevelId({}, c.levelId); },
-                         {{"levelId", [](Ctx& c) { AD::set_BottomLevelId(c.data, {}); }}}));
-  m.push_back(dataMember("TopLevelId::get", "getTopLevelId", [](Ctx& c) { (void)AD::get_TopLevelId(c.data); },
-                         [](Ctx&) { (void)AD::get_TopLevelId({}); }, {}));
-  m.push_back(dataMember("TopLevelId::set", "setTopLevelId", [](Ctx& c) { AD::set_TopLevelId(c.data, c.levelId); },
-                         [](Ctx& c) { AD::set_TopLevelId({}, c.levelId); },
-                         {{"levelId", [](Ctx& c) { AD::set_TopLevelId(c.data, {}); }}}));
-  m.push_back(dataMember("IsLevelWithinRange", "isLevelWithinRange",
-                         [](Ctx& c) { (void)AD::IsLevelWithinRange(c.data, c.levelId); },
-                         [](Ctx& c) { (void)AD::IsLevelWithinRange({}, c.levelId); },
-                         {{"levelId", [](Ctx& c) { (void)AD::IsLevelWithinRange(c.data, {}); }}}));
-  m.push_back(dataMember("IsElevationWithinRange", "isElevationWithinRange",
-                         [](Ctx& c) { (void)AD::IsElevationWithinRange(c.data, 1.0); },
-                         [](Ctx&) { (void)AD::IsElevationWithinRange({}, 1.0); }, {}));
-  m.push_back(dataMember("GetLevelIdsInRange", "getLevelIdsInRange",
-                         [](Ctx& c) { (void)AD::GetLevelIdsInRange(c.data); },
-                         [](Ctx&) { (void)AD::GetLevelIdsInRange({}); }, {}));
+  m.push_back(dataMember(
+      "BottomLevelId::get", "getBottomLevelId", [](Ctx& c) { (void)AD::get_BottomLevelId(c.data); },
+      [](Ctx&) { (void)AD::get_BottomLevelId({}); }, {}));
+  m.push_back(dataMember(
+      "BottomLevelId::set", "setBottomLevelId", [](Ctx& c) { AD::set_BottomLevelId(c.data, c.levelId); },
+      [](Ctx& c) { AD::set_BottomLevelId({}, c.levelId); },
+      {{"levelId", [](Ctx& c) { AD::set_BottomLevelId(c.data, {}); }}}));
+  m.push_back(dataMember(
+      "TopLevelId::get", "getTopLevelId", [](Ctx& c) { (void)AD::get_TopLevelId(c.data); },
+      [](Ctx&) { (void)AD::get_TopLevelId({}); }, {}));
+  m.push_back(dataMember(
+      "TopLevelId::set", "setTopLevelId", [](Ctx& c) { AD::set_TopLevelId(c.data, c.levelId); },
+      [](Ctx& c) { AD::set_TopLevelId({}, c.levelId); },
+      {{"levelId", [](Ctx& c) { AD::set_TopLevelId(c.data, {}); }}}));
+  m.push_back(dataMember(
+      "IsLevelWithinRange", "isLevelWithinRange",
+      [](Ctx& c) { (void)AD::IsLevelWithinRange(c.data, c.levelId); },
+      [](Ctx& c) { (void)AD::IsLevelWithinRange({}, c.levelId); },
+      {{"levelId", [](Ctx& c) { (void)AD::IsLevelWithinRange(c.data, {}); }}}));
+  m.push_back(dataMember(
+      "IsElevationWithinRange", "isElevationWithinRange",
+      [](Ctx& c) { (void)AD::IsElevationWithinRange(c.data, 1.0); },
+      [](Ctx&) { (void)AD::IsElevationWithinRange({}, 1.0); }, {}));
+  m.push_back(dataMember(
+      "GetLevelIdsInRange", "getLevelIdsInRange", [](Ctx& c) { (void)AD::GetLevelIdsInRange(c.data); },
+      [](Ctx&) { (void)AD::GetLevelIdsInRange({}); }, {}));
   using PL = PointLocationOnCurveProxy;
   const auto locationMember = [](std::string member, std::string native, Call call, Call nullSelf) {
     std::string name = member;
     for (char& ch : name)
       if (ch == ':') ch = '_';
-    return Member{"Location_" + name, kNs + "PointLocationOnCurveProxy::" + member,
-                  "gensrc/elements/APIPointLocationOnCurveProxy.cpp", "PointLocationOnCurve",
-                  "PointLocationOnCurve::" + native, call, nullSelf, {}};
+    const char* unit = member.ends_with("::get") ? "gensrc/elements/APIPointLocationOnCurveProxy.h"
+                                                 : "gensrc/elements/APIPointLocationOnCurveProxy.cpp";
+    return Member{"Location_" + name,
+                  kNs + "PointLocationOnCurveProxy::" + member,
+                  unit,
+                  "PointLocationOnCurve",
+                  "PointLocationOnCurve::" + native,
+                  call,
+                  nullSelf,
+                  {}};
   };
   constexpr auto kAngle = PointOnCurveMeasurementTypeProxy::Angle;
   constexpr auto kEnd = PointOnCurveMeasureFromProxy::End;
-  m.push_back(locationMember("MeasurementType::get", "getMeasurementType",
-                             [](Ctx& c) { (void)PL::get_MeasurementType(c.location); },
-                             [](Ctx&) { (void)PL::get_MeasurementType({}); }));
-  m.push_back(locationMember("MeasurementType::set", "setMeasurementTypeForAPI",
-                             [](Ctx& c) { PL::set_MeasurementType(c.location, kAngle); },
-                             [](Ctx&) { PL::set_MeasurementType({}, kAngle); }));
-  m.push_back(locationMember("MeasurementValue::get", "getMeasurementValue",
-                             [](Ctx& c) { (void)PL::get_MeasurementValue(c.location); },
-                             [](Ctx&) { (void)PL::get_MeasurementValue({}); }));
-  m.push_back(locationMember("MeasurementValue::set", "setMeasurementValueForAPI",
-                             [](Ctx& c) { PL::set_MeasurementValue(c.location, 1.0); },
-                             [](Ctx&) { PL::set_MeasurementValue({}, 1.0); }));
-  m.push_back(locationMember("MeasureFrom::get", "getMeasureFrom",
-                             [](Ctx& c) { (void)PL::get_MeasureFrom(c.location); },
-                             [](Ctx&) { (void)PL::get_MeasureFrom({}); }));
-  m.push_back(locationMember("MeasureFrom::set", "setMeasureFromForAPI",
-                             [](Ctx& c) { PL::set_MeasureFrom(c.location, kEnd); },
-                             [](Ctx&) { PL::set_MeasureFrom({}, kEnd); }));
+  m.push_back(locationMember(
+      "MeasurementType::get", "getMeasurementType", [](Ctx& c) { (void)PL::get_MeasurementType(c.location); },
+      [](Ctx&) { (void)PL::get_MeasurementType({}); }));
+  m.push_back(locationMember(
+      "MeasurementType::set", "setMeasurementTypeForAPI",
+      [](Ctx& c) { PL::set_MeasurementType(c.location, kAngle); },
+      [](Ctx&) { PL::set_MeasurementType({}, kAngle); }));
+  m.push_back(locationMember(
+      "MeasurementValue::get", "getMeasurementValue",
+      [](Ctx& c) { (void)PL::get_MeasurementValue(c.location); },
+      [](Ctx&) { (void)PL::get_MeasurementValue({}); }));
+  m.push_back(locationMember(
+      "MeasurementValue::set", "setMeasurementValueForAPI",
+      [](Ctx& c) { PL::set_MeasurementValue(c.location, 1.0); },
+      [](Ctx&) { PL::set_MeasurementValue({}, 1.0); }));
+  m.push_back(locationMember(
+      "MeasureFrom::get", "getMeasureFrom", [](Ctx& c) { (void)PL::get_MeasureFrom(c.location); },
+      [](Ctx&) { (void)PL::get_MeasureFrom({}); }));
+  m.push_back(locationMember(
+      "MeasureFrom::set", "setMeasureFromForAPI", [](Ctx& c) { PL::set_MeasureFrom(c.location, kEnd); },
+      [](Ctx&) { PL::set_MeasureFrom({}, kEnd); }));
   using CU = CurveByPointsUtilsProxy;
   const auto utilsMember = [](std::string member, std::string native, Call call, std::vector<NullArg> args,
                               std::string errorMessage = {}) {
-    return Member{"CurveByPointsUtils_" + member, kNs + "CurveByPointsUtilsProxy::" + member,
-                  "gensrc/elements/APICurveByPointsUtilsProxy.cpp", "", "CurveByPointsUtils::" + native, call,
-                  nullptr, std::move(args), std::move(errorMessage)};
+    return Member{"CurveByPointsUtils_" + member,
+                  kNs + "CurveByPointsUtilsProxy::" + member,
+                  "gensrc/elements/APICurveByPointsUtilsProxy.cpp",
+                  "",
+                  "CurveByPointsUtils::" + native,
+                  call,
+                  nullptr,
+                  std::move(args),
+                  std::move(errorMessage)};
   };
   constexpr auto kLevel = CurveProjectionTypeProxy::ParallelToLevel;
-  m.push_back(utilsMember("GetProjectionType", "getProjectionType", [](Ctx& c) { (void)CU::GetProjectionType(c.line); },
+  m.push_back(utilsMember("GetProjectionType", "getProjectionType",
+                          [](Ctx& c) { (void)CU::GetProjectionType(c.line); },
                           {{"curveElem", [](Ctx&) { (void)CU::GetProjectionType({}); }}}));
-  m.push_back(utilsMember("SetProjectionType", "setProjectionType", [](Ctx& c) { CU::SetProjectionType(c.line, kLevel); },
+  m.push_back(utilsMember("SetProjectionType", "setProjectionType",
+                          [](Ctx& c) { CU::SetProjectionType(c.line, kLevel); },
                           {{"curveElem", [](Ctx&) { CU::SetProjectionType({}, kLevel); }}}));
   m.push_back(utilsMember("GetSketchOnSurface", "getSketchOnSurface",
                           [](Ctx& c) { (void)CU::GetSketchOnSurface(c.line); },
@@ -300,12 +349,14 @@ std::vector<Member> members() {
       "ValidateCurveElementIdArrayForFaceRegions", "validateCurveElementIdArrayForFaceRegions",
       [](Ctx& c) { (void)CU::ValidateCurveElementIdArrayForFaceRegions(c.document, c.curveIds); },
       {{"document", [](Ctx& c) { (void)CU::ValidateCurveElementIdArrayForFaceRegions({}, c.curveIds); }},
-       {"curveElemIds", [](Ctx& c) { (void)CU::ValidateCurveElementIdArrayForFaceRegions(c.document, {}); }}}));
-  m.push_back(utilsMember("AddCurvesToFaceRegion", "addCurvesToFaceRegion",
-                          [](Ctx& c) { CU::AddCurvesToFaceRegion(c.document, c.curveIds); },
-                          {{"document", [](Ctx& c) { CU::AddCurvesToFaceRegion({}, c.curveIds); }},
-                           {"curveElemIds", [](Ctx& c) { CU::AddCurvesToFaceRegion(c.document, {}); }}},
-                          "Failed to add curves to FaceRegion."));
+       {"curveElemIds",
+        [](Ctx& c) { (void)CU::ValidateCurveElementIdArrayForFaceRegions(c.document, {}); }}}));
+  m.push_back(utilsMember(
+      "AddCurvesToFaceRegion", "addCurvesToFaceRegion",
+      [](Ctx& c) { CU::AddCurvesToFaceRegion(c.document, c.curveIds); },
+      {{"document", [](Ctx& c) { CU::AddCurvesToFaceRegion({}, c.curveIds); }},
+       {"curveElemIds", [](Ctx& c) { CU::AddCurvesToFaceRegion(c.document, {}); }}},
+      "Failed to add curves to FaceRegion."));
   m.push_back(utilsMember("GetHostFace", "getHostFace", [](Ctx& c) { (void)CU::GetHostFace(c.line); },
                           {{"curveElem", [](Ctx&) { (void)CU::GetHostFace({}); }}}));
   m.push_back(utilsMember("GetFaceRegions", "getFaceRegions",
@@ -316,7 +367,8 @@ std::vector<Member> members() {
   m.push_back(utilsMember(
       "CreateRectangle", "createRectangle",
       [](Ctx& c) {
-        CU::CreateRectangle(c.document, c.start, c.interior, kTop, false, false, c.createdCurves, c.createdCorners);
+        CU::CreateRectangle(c.document, c.start, c.interior, kTop, false, false, c.createdCurves,
+                            c.createdCorners);
       },
       {{"document",
         [](Ctx& c) {
@@ -324,7 +376,8 @@ std::vector<Member> members() {
         }},
        {"startPoint",
         [](Ctx& c) {
-          CU::CreateRectangle(c.document, {}, c.interior, kTop, false, false, c.createdCurves, c.createdCorners);
+          CU::CreateRectangle(c.document, {}, c.interior, kTop, false, false, c.createdCurves,
+                              c.createdCorners);
         }},
        {"endPoint",
         [](Ctx& c) {
@@ -450,7 +503,9 @@ TEST_P(MemberFailureTest, Fails) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Curves, MemberFailureTest, ::testing::ValuesIn(failureCases()),
-                         [](const ::testing::TestParamInfo<FailureCase>& info) { return caseName(info.param); });
+                         [](const ::testing::TestParamInfo<FailureCase>& info) {
+                           return caseName(info.param);
+                         });
 
 TEST(MemberTableTest, EveryMemberSucceedsUnarmed) {
   for (const Member& m : memberTable()) {
@@ -469,7 +524,8 @@ TEST_F(CurveMembersTest, BoundaryLinesCrossThroughTheCustomCreatorWithNullEntrie
   EXPECT_TRUE(one.is<ModelLineProxy>());
   c.curves->Add(clr::gcnew<CurveProxy>(new GCurve(), true));
   c.curves->Add(clr::gcnew<ArcProxy>(new GArc(XYZ(0, 0, 0), 1.0, 0.0, 1.0), true));
-  Ref<clr::IList<CurveElementProxy>> many = CE::CreateAreaBasedLoadBoundaryLines(c.document, c.curves, c.levelId);
+  Ref<clr::IList<CurveElementProxy>> many =
+      CE::CreateAreaBasedLoadBoundaryLines(c.document, c.curves, c.levelId);
   ASSERT_EQ(many->get_Count(), 3);
   EXPECT_TRUE(many->get_Item(0).is<ModelLineProxy>());
   EXPECT_FALSE(many->get_Item(1));
@@ -513,9 +569,11 @@ TEST_F(CurveMembersTest, BoundaryDataIsOwnedAndOutlivesTheCurveProxy) {
 TEST_F(CurveMembersTest, AFilterWhoseConstructionFailsFreesItsAllocationAndMakesNoProxy) {
   const int32_t allocated = CurveElementFilter::allocationCount();
   FaultInjector::armNativeCrash("CurveElementFilter::CurveElementFilter", "refused");
-  auto e = expectThrow<InternalExceptionProxy>([] { (void)clr::gcnew<CurveElementFilterProxy>(CurveElementTypeProxy::Cloud); });
+  auto e = expectThrow<InternalExceptionProxy>(
+      [] { (void)clr::gcnew<CurveElementFilterProxy>(CurveElementTypeProxy::Cloud); });
   ASSERT_TRUE(e.get_FunctionId());
-  EXPECT_EQ(utf8(e.get_FunctionId()->get_Function()), "`anonymous-namespace'::CurveElementFilter_constructor");
+  EXPECT_EQ(utf8(e.get_FunctionId()->get_Function()),
+            "`anonymous-namespace'::CurveElementFilter_constructor");
   EXPECT_EQ(CurveElementFilter::allocationCount(), allocated);
   EXPECT_EQ(CurveElementFilterProxy::get_CurveElementType(c.filter), CurveElementTypeProxy::Cloud);
 }
@@ -548,10 +606,12 @@ TEST_F(CurveMembersTest, ALocationMadeByItsConstructorIsOwnedAndValuesCrossUnche
   EXPECT_EQ(utf8(e.get_Message()), kManagedObjectFailure);
 
   FaultInjector::armNativeCrash("PointLocationOnCurve::PointLocationOnCurve", "refused");
-  auto failed = expectThrow<InternalExceptionProxy>(
-      [] { (void)clr::gcnew<PL>(PointOnCurveMeasurementTypeProxy::Angle, 1.0, PointOnCurveMeasureFromProxy::End); });
+  auto failed = expectThrow<InternalExceptionProxy>([] {
+    (void)clr::gcnew<PL>(PointOnCurveMeasurementTypeProxy::Angle, 1.0, PointOnCurveMeasureFromProxy::End);
+  });
   ASSERT_TRUE(failed.get_FunctionId());
-  EXPECT_EQ(utf8(failed.get_FunctionId()->get_Function()), "`anonymous-namespace'::PointLocationOnCurve_constructor");
+  EXPECT_EQ(utf8(failed.get_FunctionId()->get_Function()),
+            "`anonymous-namespace'::PointLocationOnCurve_constructor");
   EXPECT_EQ(PointLocationOnCurve::liveCount(), live);
 }
 
@@ -608,7 +668,8 @@ TEST_F(CurveMembersTest, HostFacesAndFaceRegionsAreOwnedByTheirReferences) {
 
   const int32_t beforeRegions = Pick::liveCount();
   Ref<clr::IList<ReferenceProxy>> regions = CU::GetFaceRegions(c.document, c.hostFace);
-  const OwnerArr<Pick> native = CurveByPointsUtils::getFaceRegions(ControlledConstDocAccess(*c.doc), *c.hostFace->getPick());
+  const OwnerArr<Pick> native =
+      CurveByPointsUtils::getFaceRegions(ControlledConstDocAccess(*c.doc), *c.hostFace->getPick());
   ASSERT_EQ(regions->get_Count(), native.size());
   EXPECT_EQ(regions->get_Count(), 2);
   EXPECT_EQ(Pick::liveCount(), beforeRegions + 2 * native.size());
@@ -619,7 +680,8 @@ TEST_F(CurveMembersTest, HostFacesAndFaceRegionsAreOwnedByTheirReferences) {
   other->setHostFace(Pick(ElementId(500), 4, 2));
   second->Add(c.arcId);
   EXPECT_FALSE(CU::ValidateCurveElementIdArrayForFaceRegions(c.document, second));
-  auto e = expectThrow<InvalidOperationExceptionProxy>([&] { CU::AddCurvesToFaceRegion(c.document, second); });
+  auto e =
+      expectThrow<InvalidOperationExceptionProxy>([&] { CU::AddCurvesToFaceRegion(c.document, second); });
   EXPECT_EQ(utf8(e.get_Message()), "Failed to add curves to FaceRegion.");
 }
 

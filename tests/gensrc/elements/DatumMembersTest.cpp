@@ -201,11 +201,12 @@ std::vector<Member> members() {
   // ---- LevelProxy
   const std::string level = kNs + "LevelProxy::";
   const std::string levelUnit = "gensrc/elements/APILevelProxy.cpp";
-  m.push_back(row("Level_Elevation_get", level + "Elevation::get", levelUnit, "Level",
+  const std::string levelHeader = "gensrc/elements/APILevelProxy.h";
+  m.push_back(row("Level_Elevation_get", level + "Elevation::get", levelHeader, "Level",
                   "Level::getRelativeElevation", &LevelProxy::get_Elevation, ARGS(c.level)));
   m.push_back(row("Level_Elevation_set", level + "Elevation::set", levelUnit, "Level",
                   "Level::setRelativeElevation", &LevelProxy::set_Elevation, ARGS(c.level, 4.0)));
-  m.push_back(row("Level_ProjectElevation_get", level + "ProjectElevation::get", levelUnit, "Level",
+  m.push_back(row("Level_ProjectElevation_get", level + "ProjectElevation::get", levelHeader, "Level",
                   "Level::getElevation", &LevelProxy::get_ProjectElevation, ARGS(c.level)));
   m.push_back(row("Level_Create", level + "Create", levelUnit, "", "Level::create", &LevelProxy::Create,
                   ARGS(c.document, 3.0), {"document"}));
@@ -224,8 +225,8 @@ std::vector<Member> members() {
   // ---- GridProxy
   const std::string grid = kNs + "GridProxy::";
   const std::string gridUnit = "gensrc/elements/APIGridProxy.cpp";
-  m.push_back(row("Grid_IsCurved_get", grid + "IsCurved::get", gridUnit, "Grid", "Grid::getIsCurved",
-                  &GridProxy::get_IsCurved, ARGS(c.grid)));
+  m.push_back(row("Grid_IsCurved_get", grid + "IsCurved::get", "gensrc/elements/APIGridProxy.h", "Grid",
+                  "Grid::getIsCurved", &GridProxy::get_IsCurved, ARGS(c.grid)));
   m.push_back(row("Grid_CreateLine", grid + "Create", gridUnit, "", "Grid::create",
                   OVERLOADED(GridProxy::Create), ARGS(c.document, c.line), {"document", "line"}));
   m.push_back(row("Grid_CreateArc", grid + "Create", gridUnit, "", "Grid::create",
@@ -767,7 +768,9 @@ TEST(LevelProxyOverAnotherClassTest, MembersFailWithTheirOwnIdentity) {
     ASSERT_TRUE(e.get_FunctionId());
     EXPECT_EQ(utf8(e.get_FunctionId()->get_Function()),
               std::string("Quandrel::Zarpo::Proxy::DB::LevelProxy::") + member);
-    EXPECT_TRUE(endsWith(utf8(e.get_FunctionId()->get_File()), "APILevelProxy.cpp"));
+    const bool inlineGetter = std::string_view(member).ends_with("::get");
+    EXPECT_TRUE(endsWith(utf8(e.get_FunctionId()->get_File()),
+                         inlineGetter ? "APILevelProxy.h" : "APILevelProxy.cpp"));
   }
   Retargeter::retarget(ctx.level0, ctx.level0);
   EXPECT_EQ(LevelProxy::get_Elevation(wrong), ctx.level0->getRelativeElevation());

@@ -43,9 +43,9 @@ using Quandrel::Zarpo::Proxy::ExceptionProxyConvertor;
 using Quandrel::Zarpo::Proxy::InternalExceptionProxy;
 using Quandrel::Zarpo::Proxy::InvalidObjectExceptionProxy;
 
+using testkit::kInternalFailure;
 using testkit::kManagedObjectFailure;
 using testkit::kNativeObjectFailure;
-using testkit::kInternalFailure;
 
 using testkit::utf8;
 
@@ -209,6 +209,7 @@ std::vector<MemberRow> sketchPlaneRows() {
                 ARGS(w.sketchPlaneProxy)),
   };
   for (auto& row : rows) row.unit = "gensrc/elements/APISketchPlaneProxy.cpp";
+  rows.front().unit = "gensrc/elements/APISketchPlaneProxy.h";  // a getter that converts nothing is inline
   return rows;
 }
 
@@ -295,8 +296,7 @@ TEST_P(MemberFailures, NativeApplicationExceptionBecomesTheConvertorsProxy) {
     EXPECT_EQ(typeid(e), testkit::typeOf(*expected));
     EXPECT_EQ(utf8(e.get_Message()), "The database refused.");
     // Its identity is the native throw site's (the arming site here), not the member's.
-    EXPECT_EQ(utf8(e.get_FunctionId()->get_File()),
-              "tests/gensrc/elements/LeaderPlaneMembersTest.cpp");
+    EXPECT_EQ(utf8(e.get_FunctionId()->get_File()), "tests/gensrc/elements/LeaderPlaneMembersTest.cpp");
   }
 }
 

@@ -356,6 +356,7 @@ std::vector<Member> members() {
   // ---- connector
   m.push_back(con("IsPrimary", "IsPrimary::get", "isPrimary", CALL(CEP::get_IsPrimary(c.cpipe)),
                   CALL(CEP::get_IsPrimary({})), {}));
+  m.back().unit = "gensrc/elements/APIConnectorElemProxy.h";  // converts nothing: defined inline
   m.push_back(con("SystemClassificationGet", "SystemClassification::get", "getSystemClassification",
                   CALL(CEP::get_SystemClassification(c.cpipe)), CALL(CEP::get_SystemClassification({})), {}));
   m.push_back(con(
