@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <barrier>
 #include <cstddef>
 #include <cstdio>
 #include <memory>
@@ -159,19 +160,51 @@ BENCHMARK(BM_WeakPointerIsValid);
 
 // ---- Finalizer throughput: each producer drops kDrops owning leader proxies; an iteration ends
 // once all of them are finalized and their leaders wait in the hospice (which then deletes them,
-// outside the timing).
+// outside the timing). The producers are started once per run, not per iteration: a thread made
+// anew every iteration is handed fresh allocator arenas by the C library, which then hold the
+// leaders freed elsewhere, and the figure drifts with the number of threads made so far rather
+// than with what finalizing costs.
 constexpr int kDrops = 20000;
+
+class Producers {
+ public:
+  template <class Work>
+  Producers(int count, Work work) : m_start(count + 1), m_done(count + 1) {
+    for (int t = 0; t < count; ++t)
+      m_threads.emplace_back([this, work] {
+        for (;;) {
+          m_start.arrive_and_wait();
+          if (m_stop) return;
+          work();
+          m_done.arrive_and_wait();
+        }
+      });
+  }
+  ~Producers() {
+    m_stop = true;
+    m_start.arrive_and_wait();
+    for (std::thread& t : m_threads) t.join();
+  }
+  // One round of work on every producer; returns once all of them finished it.
+  void round() {
+    m_start.arrive_and_wait();
+    m_done.arrive_and_wait();
+  }
+
+ private:
+  std::barrier<> m_start, m_done;
+  bool m_stop = false;  // written before the start barrier that releases the producers
+  std::vector<std::thread> m_threads;
+};
 
 void BM_DropOwningLeaderProxiesUntilFinalized(benchmark::State& state) {
   const int producers = static_cast<int>(state.range(0));
   auto app = ZarpoApplication::create(producers * kDrops);
+  Producers pool(producers, [] {
+    for (int i = 0; i < kDrops; ++i) clr::gcnew<LeaderProxy>(new Leader, true);
+  });
   for (auto _ : state) {
-    std::vector<std::thread> threads;
-    for (int t = 0; t < producers; ++t)
-      threads.emplace_back([] {
-        for (int i = 0; i < kDrops; ++i) clr::gcnew<LeaderProxy>(new Leader, true);
-      });
-    for (std::thread& t : threads) t.join();
+    pool.round();
     clr::GC::WaitForPendingFinalizers();
     state.PauseTiming();
     app->getDiscardedObjectsHospice().destroyDiscardedObjects();
@@ -179,29 +212,32 @@ void BM_DropOwningLeaderProxiesUntilFinalized(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * producers * kDrops);
 }
+// The warm-up lets the heaps grow to their working size before anything is timed.
 BENCHMARK(BM_DropOwningLeaderProxiesUntilFinalized)
     ->Arg(1)
     ->Arg(8)
     ->UseRealTime()
+    ->MinWarmUpTime(0.2)
     ->Unit(benchmark::kMillisecond);
 
 void BM_DeleteLeadersDirectly(benchmark::State& state) {
   const int producers = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    std::vector<std::thread> threads;
-    for (int t = 0; t < producers; ++t)
-      threads.emplace_back([] {
-        for (int i = 0; i < kDrops; ++i) {
-          Leader* leader = new Leader;
-          benchmark::DoNotOptimize(leader);
-          delete leader;
-        }
-      });
-    for (std::thread& t : threads) t.join();
-  }
+  Producers pool(producers, [] {
+    for (int i = 0; i < kDrops; ++i) {
+      Leader* leader = new Leader;
+      benchmark::DoNotOptimize(leader);
+      delete leader;
+    }
+  });
+  for (auto _ : state) pool.round();
   state.SetItemsProcessed(state.iterations() * producers * kDrops);
 }
-BENCHMARK(BM_DeleteLeadersDirectly)->Arg(1)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteLeadersDirectly)
+    ->Arg(1)
+    ->Arg(8)
+    ->UseRealTime()
+    ->MinWarmUpTime(0.2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

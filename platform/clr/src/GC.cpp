@@ -38,7 +38,7 @@ constexpr uintptr_t kMarker = 1;
 // backlog that no longer fits in the caches, where every object costs it trips to memory. Each
 // producer counts its pushes and settles them in steps of kStep, so the shared count costs one
 // atomic addition per step; a producer that then finds more than kBacklog objects waiting sleeps
-// until the finalizer thread has run half of them, as the runtime's finalizer thread, running
+// until no more than half that many wait, as the runtime's finalizer thread, running
 // above the program's threads, would have them. It sleeps at most kThrottle, and not again until
 // the finalizer thread has made progress, so that a finalizer blocked on what the producer holds
 // costs one such sleep.
@@ -186,13 +186,16 @@ struct FinalizerQueue {
     return q;
   }
 
+  // Objects settled but not yet finalized. Signed: objects not yet settled by other producers may
+  // already be finalized.
+  int64_t backlog(uint64_t done) const noexcept {
+    return static_cast<int64_t>(pushed.load(std::memory_order_relaxed) - done);
+  }
+  int64_t backlog() const noexcept { return backlog(finalized.load(std::memory_order_relaxed)); }
+
   [[gnu::noinline]] void settle() {
     t_producer.unsettled = 0;
-    const uint64_t queued = pushed.fetch_add(kStep, std::memory_order_relaxed) + kStep;
-    // Signed: objects not yet settled by other producers may already be finalized.
-    const auto backlog = [&] {
-      return static_cast<int64_t>(queued - finalized.load(std::memory_order_relaxed));
-    };
+    pushed.fetch_add(kStep, std::memory_order_relaxed);
     if (backlog() <= static_cast<int64_t>(kBacklog) || t_isFinalizerThread) return;
     if (finalized.load(std::memory_order_relaxed) == stalledAt.load(std::memory_order_relaxed)) return;
     std::unique_lock<std::mutex> lock(mutex);
@@ -205,12 +208,21 @@ struct FinalizerQueue {
     if (!ran) stalledAt.store(finalized.load(std::memory_order_relaxed), std::memory_order_relaxed);
   }
 
-  // Every kStep objects, and when the queue runs dry: throttled producers may go on.
+  // When the queue runs dry, and every kStep objects once the backlog has shrunk to what throttled
+  // producers wait for: waking them before would only have each of them look and sleep again,
+  // taking the cores the finalizer thread needs.
   void releaseThrottled() {
-    if (throttled.load(std::memory_order_seq_cst)) [[unlikely]] {
-      std::lock_guard<std::mutex> lock(mutex);
-      caughtUp.notify_all();
-    }
+    if (throttled.load(std::memory_order_seq_cst)) [[unlikely]]
+      notifyThrottled();
+  }
+  void releaseThrottled(uint64_t done) {
+    if (throttled.load(std::memory_order_seq_cst) && backlog(done) <= static_cast<int64_t>(kBacklog / 2))
+        [[unlikely]]
+      notifyThrottled();
+  }
+  [[gnu::noinline, gnu::cold]] void notifyThrottled() {
+    std::lock_guard<std::mutex> lock(mutex);
+    caughtUp.notify_all();
   }
 
   [[gnu::noinline, gnu::cold]] void start() {
@@ -298,7 +310,7 @@ void FinalizerQueue::finalizeOne(Object* o) {
   // that misses it is released at the next step, when the queue runs dry, or by its timeout.
   const uint64_t done = finalized.load(std::memory_order_relaxed) + 1;
   finalized.store(done, std::memory_order_relaxed);
-  if (done % kStep == 0) releaseThrottled();
+  if (done % kStep == 0) releaseThrottled(done);
 }
 
 bool FinalizerQueue::runStack(uintptr_t item, Marker*& markers, std::size_t& taken) {
