@@ -1,7 +1,8 @@
 // The conversion framework against the plain code it replaces, in one run: a list of 100 000
 // id proxies to a native id array against reading the same ids into a reserved vector, for the
 // runtime's own list (read from its storage) and for another list (read through its enumerator,
-// two virtual calls and a handle copy per element); a native
+// two virtual calls and a handle copy per element), the latter also against the same enumerated
+// read into a reserved vector; a native
 // id array to a new list of id proxies against allocating as many id proxies; one double and one
 // enumeration converted against a plain copy. Each benchmark is repeated; the run ends with the
 // ratios of the medians.
@@ -78,6 +79,19 @@ void EnumeratedListToArr(benchmark::State& state) {
     Arr<ElementId> ids;
     InternalAPITypeConverter::ManagedToNative(list, &ids, &kDescriptor);
     benchmark::DoNotOptimize(ids.begin());
+  }
+}
+
+// The same enumerated list read by hand into a reserved vector: what reading the list element by
+// element costs anyway, so that the ratio against it is the conversion's own.
+void EnumeratedListToVector(benchmark::State& state) {
+  const clr::Ref<clr::IList<ElementIdProxy>> list =
+      clr::gcnew<EnumeratedList>(makeList().as<clr::List<ElementIdProxy>>());
+  for (auto _ : state) {
+    std::vector<int64_t> ids;
+    ids.reserve(static_cast<size_t>(list->get_Count()));
+    for (const clr::Ref<ElementIdProxy>& id : list) ids.push_back(ElementIdProxy::get_Value(id));
+    benchmark::DoNotOptimize(ids.data());
   }
 }
 
@@ -161,6 +175,7 @@ void EnumCopy(benchmark::State& state) {
 
 BENCHMARK(ListToArr)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EnumeratedListToArr)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EnumeratedListToVector)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ListToVector)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ArrToList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AllocateProxies)->Unit(benchmark::kMicrosecond);
@@ -176,7 +191,11 @@ int main(int argc, char** argv) {
     r.printRatio("IList<ElementIdProxy> to Arr<ElementId> vs reserved vector", "ListToArr", "ListToVector",
                  3);
     r.printRatio("IList<ElementIdProxy> read through its enumerator to Arr<ElementId> vs reserved vector",
-                 "EnumeratedListToArr", "ListToVector", 3);
+                 "EnumeratedListToArr", "ListToVector");
+    r.printRatio(
+        "IList<ElementIdProxy> read through its enumerator to Arr<ElementId> vs the same read into a "
+        "reserved vector",
+        "EnumeratedListToArr", "EnumeratedListToVector", 3);
     r.printRatio("Arr<ElementId> to a list of id proxies vs allocating the proxies", "ArrToList",
                  "AllocateProxies");
     r.printRatio("double converted vs copied", "DoubleConvert", "DoubleCopy");
