@@ -11,6 +11,7 @@
 
 #include "gensrc/elements/APIConnectorElemProxy.h"
 #include "runtime/Identity.h"
+#include "runtime/NativeInlines.h"
 #include "runtime/Site.h"
 
 #include <memory>
@@ -35,7 +36,7 @@ template <corebrix::FixedString Member>
 }
 
 int32_t domainTypeOf(const Self& self) {
-  return self->getNativeObjectAsConnectorElem()->connectorElemDomain()->getDomainType();
+  return corebrix::checked(self->getNativeObjectAsConnectorElem())->connectorElemDomain()->getDomainType();
 }
 
 // The parameter that the member's rule needs; its absence fails in that member's name.
@@ -65,7 +66,7 @@ ConnectorProfileTypeProxy shapeOf(const Self& self) {
 
 clr::Ref<TransformProxy> ConnectorElementProxy::get_CoordinateSystem(const Self& self) {
   const auto data = std::make_unique<ConnectorData>();
-  self->getNativeObjectAsConnectorElem()->initConnectorData(*data);
+  corebrix::checked(self->getNativeObjectAsConnectorElem())->initConnectorData(*data);
   return clr::gcnew<TransformProxy>(data->getConnectorTrf());
 }
 

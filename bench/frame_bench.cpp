@@ -46,7 +46,8 @@ class LevelProxy : public clr::Object {
 
   static double get_Elevation(const clr::Ref<LevelProxy>& self) {
     auto frame = enter<kLevelProxy, "Elevation::get">(self);
-    return frame.run([&](LevelProxy& proxy) { return proxy.getNativeObjectAsLevel()->getElevation(); });
+    return frame.run(
+        [&](LevelProxy& proxy) { return checked(proxy.getNativeObjectAsLevel())->getElevation(); });
   }
 
  private:

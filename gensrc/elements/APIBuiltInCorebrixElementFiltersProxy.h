@@ -42,7 +42,7 @@ inline CurveElementTypeProxy CurveElementFilterProxy::get_CurveElementType(
   auto frame = corebrix::enter<kClass, "CurveElementType::get">(self);
   return frame.run([&](CurveElementFilterProxy& proxy) {
     return static_cast<CurveElementTypeProxy>(
-        proxy.getNativeObjectAsCurveElementFilter()->getCurveElementType());
+        corebrix::checked(proxy.getNativeObjectAsCurveElementFilter())->getCurveElementType());
   });
 }
 

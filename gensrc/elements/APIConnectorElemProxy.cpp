@@ -21,7 +21,7 @@ MEPSystemClassificationProxy ConnectorElementProxy::get_SystemClassification(con
   auto frame = enter<kClass, "SystemClassification::get">(self);
   return frame.run([&](ConnectorElementProxy& proxy) {
     return out<MEPSystemClassificationProxy>(
-        proxy.getNativeObjectAsConnectorElem()->getSystemClassification());
+        checked(proxy.getNativeObjectAsConnectorElem())->getSystemClassification());
   });
 }
 
@@ -29,15 +29,15 @@ void ConnectorElementProxy::set_SystemClassification(const Self& self,
                                                      MEPSystemClassificationProxy systemType) {
   auto frame = enter<kClass, "SystemClassification::set">(self);
   frame.run([&](ConnectorElementProxy& proxy) {
-    proxy.getNativeObjectAsConnectorElem()->setSystemClassification(
-        static_cast<SystemClassification::Enum>(systemType));
+    checked(proxy.getNativeObjectAsConnectorElem())
+        ->setSystemClassification(static_cast<SystemClassification::Enum>(systemType));
   });
 }
 
 clr::Ref<XYZProxy> ConnectorElementProxy::get_Direction(const Self& self) {
   auto frame = enter<kClass, "Direction::get">(self);
   return frame.run([&](ConnectorElementProxy& proxy) {
-    return out<XYZProxy>(proxy.getNativeObjectAsConnectorElem()->getDirection());
+    return out<XYZProxy>(checked(proxy.getNativeObjectAsConnectorElem())->getDirection());
   });
 }
 
@@ -45,7 +45,7 @@ Self ConnectorElementProxy::GetLinkedConnectorElement(const Self& self) {
   auto frame = enter<kClass, "GetLinkedConnectorElement">(self);
   return frame.run([&](ConnectorElementProxy& proxy) {
     return out<ConnectorElementProxy>(
-        proxy.getNativeObjectAsConnectorElem()->getLinkedConnectorElementForWrite());
+        checked(proxy.getNativeObjectAsConnectorElem())->getLinkedConnectorElementForWrite());
   });
 }
 
@@ -54,7 +54,7 @@ void ConnectorElementProxy::SetLinkedConnectorElement(const Self& self, const Se
   frame.run([&](ConnectorElementProxy& proxy) {
     ConnectorElem* const nativeOther =
         in<ConnectorElem*>(frame, otherConnector, "otherConnector", NullAllowed);
-    proxy.getNativeObjectAsConnectorElem()->setLinkedConnectorElement(nativeOther);
+    checked(proxy.getNativeObjectAsConnectorElem())->setLinkedConnectorElement(nativeOther);
   });
 }
 
@@ -188,21 +188,25 @@ Self ConnectorElementProxy::CreateCableTrayConnector(const clr::Ref<DocumentProx
 
 void ConnectorElementProxy::AssignAsPrimary(const Self& self) {
   auto frame = enter<kClass, "AssignAsPrimary">(self);
-  frame.run([&](ConnectorElementProxy& proxy) { proxy.getNativeObjectAsConnectorElem()->assignAsPrimary(); });
+  frame.run([&](ConnectorElementProxy& proxy) {
+    checked(proxy.getNativeObjectAsConnectorElem())->assignAsPrimary();
+  });
 }
 
 bool ConnectorElementProxy::IsSystemClassificationValid(const Self& self,
                                                         MEPSystemClassificationProxy systemClassification) {
   auto frame = enter<kClass, "IsSystemClassificationValid">(self);
   return frame.run([&](ConnectorElementProxy& proxy) {
-    return proxy.getNativeObjectAsConnectorElem()->isSystemClassificationValid(
-        static_cast<SystemClassification::Enum>(systemClassification));
+    return checked(proxy.getNativeObjectAsConnectorElem())
+        ->isSystemClassificationValid(static_cast<SystemClassification::Enum>(systemClassification));
   });
 }
 
 void ConnectorElementProxy::FlipDirection(const Self& self) {
   auto frame = enter<kClass, "FlipDirection">(self);
-  frame.run([&](ConnectorElementProxy& proxy) { proxy.getNativeObjectAsConnectorElem()->flipDirection(); });
+  frame.run([&](ConnectorElementProxy& proxy) {
+    checked(proxy.getNativeObjectAsConnectorElem())->flipDirection();
+  });
 }
 
 void ConnectorElementProxy::ChangeHostReference(const Self& self,
@@ -210,7 +214,7 @@ void ConnectorElementProxy::ChangeHostReference(const Self& self,
   auto frame = enter<kClass, "ChangeHostReference">(self);
   frame.run([&](ConnectorElementProxy& proxy) {
     const Pick* const nativeFace = in<const Pick*>(frame, planarFace, "planarFace");
-    proxy.getNativeObjectAsConnectorElem()->changeHostReference(nativeFace);
+    checked(proxy.getNativeObjectAsConnectorElem())->changeHostReference(nativeFace);
   });
 }
 
@@ -220,7 +224,7 @@ void ConnectorElementProxy::ChangeHostReference(const Self& self, const clr::Ref
   frame.run([&](ConnectorElementProxy& proxy) {
     const Pick* const nativeFace = in<const Pick*>(frame, planarFace, "planarFace");
     const GEdge* const nativeEdge = in<const GEdge*>(frame, edge, "edge");
-    proxy.getNativeObjectAsConnectorElem()->changeHostReference(nativeFace, nativeEdge);
+    checked(proxy.getNativeObjectAsConnectorElem())->changeHostReference(nativeFace, nativeEdge);
   });
 }
 

@@ -103,8 +103,9 @@ inline constexpr auto& ConnectorElementProxy_ConnectorElem_Creator =
 // not for a call into the proxy library.
 inline bool ConnectorElementProxy::get_IsPrimary(const Self& self) {
   auto frame = corebrix::enter<kClass, "IsPrimary::get">(self);
-  return frame.run(
-      [&](ConnectorElementProxy& proxy) { return proxy.getNativeObjectAsConnectorElem()->isPrimary(); });
+  return frame.run([&](ConnectorElementProxy& proxy) {
+    return corebrix::checked(proxy.getNativeObjectAsConnectorElem())->isPrimary();
+  });
 }
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

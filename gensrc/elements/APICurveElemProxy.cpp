@@ -123,7 +123,8 @@ clr::Ref<clr::ICollection<ElementIdProxy>> CurveElementProxy::GetLineStyleIds(
     const clr::Ref<CurveElementProxy>& self) {
   auto frame = enter<kClass, "GetLineStyleIds">(self);
   return frame.run([&](CurveElementProxy& proxy) {
-    return out<clr::ICollection<ElementIdProxy>>(proxy.getNativeObjectAsCurveElem()->getLineStyleIds());
+    return out<clr::ICollection<ElementIdProxy>>(
+        checked(proxy.getNativeObjectAsCurveElem())->getLineStyleIds());
   });
 }
 
@@ -131,7 +132,8 @@ clr::Ref<clr::ISet<ElementIdProxy>> CurveElementProxy::GetAdjoinedCurveElements(
     const clr::Ref<CurveElementProxy>& self, int32_t end) {
   auto frame = enter<kClass, "GetAdjoinedCurveElements">(self);
   return frame.run([&](CurveElementProxy& proxy) {
-    return out<clr::ISet<ElementIdProxy>>(proxy.getNativeObjectAsCurveElem()->getAdjoinedCurveElements(end));
+    return out<clr::ISet<ElementIdProxy>>(
+        checked(proxy.getNativeObjectAsCurveElem())->getAdjoinedCurveElements(end));
   });
 }
 
@@ -140,7 +142,7 @@ bool CurveElementProxy::IsAdjoinedCurveElement(const clr::Ref<CurveElementProxy>
   auto frame = enter<kClass, "IsAdjoinedCurveElement">(self);
   return frame.run([&](CurveElementProxy& proxy) {
     const ElementId nativeOther = in<ElementId>(frame, other, "other");
-    return proxy.getNativeObjectAsCurveElem()->isAdjoinedCurveElement(end, nativeOther);
+    return checked(proxy.getNativeObjectAsCurveElem())->isAdjoinedCurveElement(end, nativeOther);
   });
 }
 
@@ -149,14 +151,15 @@ bool CurveElementProxy::HasTangentJoin(const clr::Ref<CurveElementProxy>& self, 
   auto frame = enter<kClass, "HasTangentJoin">(self);
   return frame.run([&](CurveElementProxy& proxy) {
     const ElementId nativeOther = in<ElementId>(frame, other, "other");
-    return proxy.getNativeObjectAsCurveElem()->hasTangentJoin(end, nativeOther);
+    return checked(proxy.getNativeObjectAsCurveElem())->hasTangentJoin(end, nativeOther);
   });
 }
 
 bool CurveElementProxy::HasTangentLocks(const clr::Ref<CurveElementProxy>& self, int32_t end) {
   auto frame = enter<kClass, "HasTangentLocks">(self);
-  return frame.run(
-      [&](CurveElementProxy& proxy) { return proxy.getNativeObjectAsCurveElem()->hasTangentLocks(end); });
+  return frame.run([&](CurveElementProxy& proxy) {
+    return checked(proxy.getNativeObjectAsCurveElem())->hasTangentLocks(end);
+  });
 }
 
 bool CurveElementProxy::GetTangentLock(const clr::Ref<CurveElementProxy>& self, int32_t end,
@@ -164,7 +167,7 @@ bool CurveElementProxy::GetTangentLock(const clr::Ref<CurveElementProxy>& self, 
   auto frame = enter<kClass, "GetTangentLock">(self);
   return frame.run([&](CurveElementProxy& proxy) {
     const ElementId nativeOther = in<ElementId>(frame, other, "other");
-    return proxy.getNativeObjectAsCurveElem()->getTangentLock(end, nativeOther);
+    return checked(proxy.getNativeObjectAsCurveElem())->getTangentLock(end, nativeOther);
   });
 }
 
@@ -173,7 +176,7 @@ void CurveElementProxy::SetTangentLock(const clr::Ref<CurveElementProxy>& self, 
   auto frame = enter<kClass, "SetTangentLock">(self);
   frame.run([&](CurveElementProxy& proxy) {
     const ElementId nativeOther = in<ElementId>(frame, other, "other");
-    proxy.getNativeObjectAsCurveElem()->setTangentLock(end, nativeOther, state);
+    checked(proxy.getNativeObjectAsCurveElem())->setTangentLock(end, nativeOther, state);
   });
 }
 
@@ -211,7 +214,7 @@ clr::Ref<Electrical::AreaBasedLoadBoundaryLineDataProxy> CurveElementProxy::GetA
   auto frame = enter<kClass, "GetAreaBasedLoadBoundaryLineData">(self);
   return frame.run([&](CurveElementProxy& proxy) {
     Owner<AreaBasedLoadBoundaryLineDataAccessor> data =
-        proxy.getNativeObjectAsCurveElem()->getAreaBasedLoadBoundaryLineData();
+        checked(proxy.getNativeObjectAsCurveElem())->getAreaBasedLoadBoundaryLineData();
     return out<Electrical::AreaBasedLoadBoundaryLineDataProxy>(data);
   });
 }
@@ -223,7 +226,7 @@ void CurveElementProxy::SetSketchPlaneAndCurve_DontCall(const clr::Ref<CurveElem
   frame.run([&](CurveElementProxy& proxy) {
     SketchPlane* const nativePlane = in<SketchPlane*>(frame, plane, "plane");
     GCurve* const nativeCurve = in<GCurve*>(frame, curve, "curve");
-    proxy.getNativeObjectAsCurveElem()->setSketchPlaneAndCurve_DontCall(nativePlane, nativeCurve);
+    checked(proxy.getNativeObjectAsCurveElem())->setSketchPlaneAndCurve_DontCall(nativePlane, nativeCurve);
   });
 }
 
@@ -233,15 +236,15 @@ namespace Quandrel::Zarpo::Proxy::DB::Structure {
 
 clr::Ref<CurveProxy> AreaReinforcementCurveProxy::get_Curve(
     const clr::Ref<AreaReinforcementCurveProxy>& self) {
-  const GCurve* curve = self->getNativeObjectAsCurveElem()->getGeomCurve();
+  const GCurve* curve = checked(self->getNativeObjectAsCurveElem())->getGeomCurve();
   clr::Ref<CurveProxy> result = CoVisitorUtil::dynamicConstruct(curve).as<CurveProxy>();
   clr::GC::KeepAlive(self.get());
   return result;
 }
 
 AreaReinforcementCurveData* AreaReinforcementCurveProxy::getData() const {
-  AreaReinforcementCurveData* data =
-      corebrix::downcast<AreaReinforcementCurveData*>(getNativeObjectAsCurveElem()->getUserDataForWrite());
+  AreaReinforcementCurveData* data = corebrix::downcast<AreaReinforcementCurveData*>(
+      checked(getNativeObjectAsCurveElem())->getUserDataForWrite());
   clr::GC::KeepAlive(this);
   return data;
 }

@@ -236,14 +236,16 @@ inline CurveElementTypeProxy CurveElementProxy::get_CurveElementType(
     const clr::Ref<CurveElementProxy>& self) {
   auto frame = corebrix::enter<kClass, "CurveElementType::get">(self);
   return frame.run([&](CurveElementProxy& proxy) {
-    return static_cast<CurveElementTypeProxy>(proxy.getNativeObjectAsCurveElem()->getCurveElementType());
+    return static_cast<CurveElementTypeProxy>(
+        corebrix::checked(proxy.getNativeObjectAsCurveElem())->getCurveElementType());
   });
 }
 
 inline bool CurveElementProxy::get_SupportsTangentLocks(const clr::Ref<CurveElementProxy>& self) {
   auto frame = corebrix::enter<kClass, "SupportsTangentLocks::get">(self);
-  return frame.run(
-      [&](CurveElementProxy& proxy) { return proxy.getNativeObjectAsCurveElem()->supportsTangentLocks(); });
+  return frame.run([&](CurveElementProxy& proxy) {
+    return corebrix::checked(proxy.getNativeObjectAsCurveElem())->supportsTangentLocks();
+  });
 }
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -20,7 +20,8 @@ void DatumPlaneProxy::ShowBubbleInView(const clr::Ref<DatumPlaneProxy>& self, Da
   auto frame = enter<kClass, "ShowBubbleInView">(self);
   frame.run([&](DatumPlaneProxy& proxy) {
     DBView* const nativeView = in<DBView*>(frame, view, "view");
-    proxy.getNativeObjectAsDatumPlane()->showBubbleInView(static_cast<DatumEnds::Enum>(datumEnd), nativeView);
+    checked(proxy.getNativeObjectAsDatumPlane())
+        ->showBubbleInView(static_cast<DatumEnds::Enum>(datumEnd), nativeView);
   });
 }
 
@@ -29,7 +30,8 @@ void DatumPlaneProxy::HideBubbleInView(const clr::Ref<DatumPlaneProxy>& self, Da
   auto frame = enter<kClass, "HideBubbleInView">(self);
   frame.run([&](DatumPlaneProxy& proxy) {
     DBView* const nativeView = in<DBView*>(frame, view, "view");
-    proxy.getNativeObjectAsDatumPlane()->hideBubbleInView(static_cast<DatumEnds::Enum>(datumEnd), nativeView);
+    checked(proxy.getNativeObjectAsDatumPlane())
+        ->hideBubbleInView(static_cast<DatumEnds::Enum>(datumEnd), nativeView);
   });
 }
 
@@ -38,8 +40,8 @@ bool DatumPlaneProxy::IsBubbleVisibleInView(const clr::Ref<DatumPlaneProxy>& sel
   auto frame = enter<kClass, "IsBubbleVisibleInView">(self);
   return frame.run([&](DatumPlaneProxy& proxy) {
     DBView* const nativeView = in<DBView*>(frame, view, "view");
-    return proxy.getNativeObjectAsDatumPlane()->getDisplayBubble(static_cast<DatumEnds::Enum>(datumEnd),
-                                                                 nativeView);
+    return checked(proxy.getNativeObjectAsDatumPlane())
+        ->getDisplayBubble(static_cast<DatumEnds::Enum>(datumEnd), nativeView);
   });
 }
 
@@ -48,8 +50,8 @@ bool DatumPlaneProxy::HasBubbleInView(const clr::Ref<DatumPlaneProxy>& self, Dat
   auto frame = enter<kClass, "HasBubbleInView">(self);
   return frame.run([&](DatumPlaneProxy& proxy) {
     DBView* const nativeView = in<DBView*>(frame, view, "view");
-    return proxy.getNativeObjectAsDatumPlane()->hasBubbleForAPI(static_cast<DatumEnds::Enum>(datumEnd),
-                                                                nativeView);
+    return checked(proxy.getNativeObjectAsDatumPlane())
+        ->hasBubbleForAPI(static_cast<DatumEnds::Enum>(datumEnd), nativeView);
   });
 }
 
@@ -58,7 +60,7 @@ bool DatumPlaneProxy::CanBeVisibleInView(const clr::Ref<DatumPlaneProxy>& self,
   auto frame = enter<kClass, "CanBeVisibleInView">(self);
   return frame.run([&](DatumPlaneProxy& proxy) {
     DBView* const nativeView = in<DBView*>(frame, view, "view");
-    return proxy.getNativeObjectAsDatumPlane()->isVisibleInView(nativeView);
+    return checked(proxy.getNativeObjectAsDatumPlane())->isVisibleInView(nativeView);
   });
 }
 
@@ -68,14 +70,16 @@ DatumExtentTypeProxy DatumPlaneProxy::GetDatumExtentTypeInView(const clr::Ref<Da
   auto frame = enter<kClass, "GetDatumExtentTypeInView">(self);
   return frame.run([&](DatumPlaneProxy& proxy) {
     DBView* const nativeView = in<DBView*>(frame, view, "view");
-    return out<DatumExtentTypeProxy>(proxy.getNativeObjectAsDatumPlane()->getDatumExtentTypeInView(
-        static_cast<DatumEnds::Enum>(datumEnd), nativeView));
+    return out<DatumExtentTypeProxy>(
+        checked(proxy.getNativeObjectAsDatumPlane())
+            ->getDatumExtentTypeInView(static_cast<DatumEnds::Enum>(datumEnd), nativeView));
   });
 }
 
 void DatumPlaneProxy::Maximize3DExtents(const clr::Ref<DatumPlaneProxy>& self) {
   auto frame = enter<kClass, "Maximize3DExtents">(self);
-  frame.run([&](DatumPlaneProxy& proxy) { proxy.getNativeObjectAsDatumPlane()->maximize3DExtents(); });
+  frame.run(
+      [&](DatumPlaneProxy& proxy) { checked(proxy.getNativeObjectAsDatumPlane())->maximize3DExtents(); });
 }
 
 void DatumPlaneProxy::SetDatumExtentType(const clr::Ref<DatumPlaneProxy>& self, DatumEndsProxy datumEnd,
@@ -83,8 +87,9 @@ void DatumPlaneProxy::SetDatumExtentType(const clr::Ref<DatumPlaneProxy>& self, 
   auto frame = enter<kClass, "SetDatumExtentType">(self);
   frame.run([&](DatumPlaneProxy& proxy) {
     DBView* const nativeView = in<DBView*>(frame, view, "view");
-    proxy.getNativeObjectAsDatumPlane()->setDatumExtentType(
-        static_cast<DatumEnds::Enum>(datumEnd), nativeView, static_cast<DatumExtentType::Enum>(extentMode));
+    checked(proxy.getNativeObjectAsDatumPlane())
+        ->setDatumExtentType(static_cast<DatumEnds::Enum>(datumEnd), nativeView,
+                             static_cast<DatumExtentType::Enum>(extentMode));
   });
 }
 
@@ -95,8 +100,9 @@ clr::Ref<clr::IList<CurveProxy>> DatumPlaneProxy::GetCurvesInView(const clr::Ref
   auto frame = enter<kClass, "GetCurvesInView">(self);
   return frame.run([&](DatumPlaneProxy& proxy) {
     DBView* const nativeView = in<DBView*>(frame, view, "view");
-    return out<clr::IList<CurveProxy>>(proxy.getNativeObjectAsDatumPlane()->getCurvesInView(
-        static_cast<DatumExtentType::Enum>(extentMode), nativeView));
+    return out<clr::IList<CurveProxy>>(
+        checked(proxy.getNativeObjectAsDatumPlane())
+            ->getCurvesInView(static_cast<DatumExtentType::Enum>(extentMode), nativeView));
   });
 }
 
@@ -106,8 +112,8 @@ void DatumPlaneProxy::SetCurveInView(const clr::Ref<DatumPlaneProxy>& self, Datu
   frame.run([&](DatumPlaneProxy& proxy) {
     DBView* const nativeView = in<DBView*>(frame, view, "view");
     const GCurve* const nativeCurve = in<const GCurve*>(frame, curve, "curve");
-    proxy.getNativeObjectAsDatumPlane()->setCurveInView(static_cast<DatumExtentType::Enum>(extentMode),
-                                                        nativeView, nativeCurve);
+    checked(proxy.getNativeObjectAsDatumPlane())
+        ->setCurveInView(static_cast<DatumExtentType::Enum>(extentMode), nativeView, nativeCurve);
   });
 }
 
@@ -118,8 +124,8 @@ bool DatumPlaneProxy::IsCurveValidInView(const clr::Ref<DatumPlaneProxy>& self,
   return frame.run([&](DatumPlaneProxy& proxy) {
     DBView* const nativeView = in<DBView*>(frame, view, "view");
     const GCurve* const nativeCurve = in<const GCurve*>(frame, curve, "curve");
-    return proxy.getNativeObjectAsDatumPlane()->isCurveValidInView(
-        static_cast<DatumExtentType::Enum>(extentMode), nativeView, nativeCurve);
+    return checked(proxy.getNativeObjectAsDatumPlane())
+        ->isCurveValidInView(static_cast<DatumExtentType::Enum>(extentMode), nativeView, nativeCurve);
   });
 }
 
@@ -129,7 +135,7 @@ clr::Ref<clr::ISet<ElementIdProxy>> DatumPlaneProxy::GetPropagationViews(
   return frame.run([&](DatumPlaneProxy& proxy) {
     DBView* const nativeView = in<DBView*>(frame, view, "view");
     return out<clr::ISet<ElementIdProxy>>(
-        proxy.getNativeObjectAsDatumPlane()->getPropagationViews(nativeView));
+        checked(proxy.getNativeObjectAsDatumPlane())->getPropagationViews(nativeView));
   });
 }
 
@@ -139,7 +145,7 @@ void DatumPlaneProxy::PropagateToViews(const clr::Ref<DatumPlaneProxy>& self, co
   frame.run([&](DatumPlaneProxy& proxy) {
     DBView* const nativeView = in<DBView*>(frame, view, "view");
     const auto nativeParallelViews = in<crs_impl::Set<ElementId>>(frame, parallelViews, "parallelViews");
-    proxy.getNativeObjectAsDatumPlane()->propagateToViews(nativeView, nativeParallelViews);
+    checked(proxy.getNativeObjectAsDatumPlane())->propagateToViews(nativeView, nativeParallelViews);
   });
 }
 
@@ -149,8 +155,8 @@ bool DatumPlaneProxy::IsLeaderValid(const clr::Ref<DatumPlaneProxy>& self, Datum
   return frame.run([&](DatumPlaneProxy& proxy) {
     DBView* const nativeView = in<DBView*>(frame, view, "view");
     Leader* const nativeLeader = in<Leader*>(frame, leader, "leader");
-    return proxy.getNativeObjectAsDatumPlane()->isLeaderValidForAPI(static_cast<DatumEnds::Enum>(datumEnd),
-                                                                    nativeView, nativeLeader);
+    return checked(proxy.getNativeObjectAsDatumPlane())
+        ->isLeaderValidForAPI(static_cast<DatumEnds::Enum>(datumEnd), nativeView, nativeLeader);
   });
 }
 
@@ -159,8 +165,8 @@ clr::Ref<LeaderProxy> DatumPlaneProxy::GetLeader(const clr::Ref<DatumPlaneProxy>
   auto frame = enter<kClass, "GetLeader">(self);
   return frame.run([&](DatumPlaneProxy& proxy) {
     DBView* const nativeView = in<DBView*>(frame, view, "view");
-    return out<LeaderProxy>(proxy.getNativeObjectAsDatumPlane()->getLeaderForAPI(
-        static_cast<DatumEnds::Enum>(datumEnd), nativeView));
+    return out<LeaderProxy>(checked(proxy.getNativeObjectAsDatumPlane())
+                                ->getLeaderForAPI(static_cast<DatumEnds::Enum>(datumEnd), nativeView));
   });
 }
 
@@ -170,8 +176,8 @@ void DatumPlaneProxy::SetLeader(const clr::Ref<DatumPlaneProxy>& self, DatumEnds
   frame.run([&](DatumPlaneProxy& proxy) {
     DBView* const nativeView = in<DBView*>(frame, view, "view");
     Leader* const nativeLeader = in<Leader*>(frame, pLeader, "pLeader");
-    proxy.getNativeObjectAsDatumPlane()->setLeaderForAPI(static_cast<DatumEnds::Enum>(datumEnd), nativeView,
-                                                         nativeLeader);
+    checked(proxy.getNativeObjectAsDatumPlane())
+        ->setLeaderForAPI(static_cast<DatumEnds::Enum>(datumEnd), nativeView, nativeLeader);
   });
 }
 
@@ -180,8 +186,8 @@ clr::Ref<LeaderProxy> DatumPlaneProxy::AddLeader(const clr::Ref<DatumPlaneProxy>
   auto frame = enter<kClass, "AddLeader">(self);
   return frame.run([&](DatumPlaneProxy& proxy) {
     DBView* const nativeView = in<DBView*>(frame, view, "view");
-    return out<LeaderProxy>(proxy.getNativeObjectAsDatumPlane()->addLeaderForAPI(
-        static_cast<DatumEnds::Enum>(datumEnd), nativeView));
+    return out<LeaderProxy>(checked(proxy.getNativeObjectAsDatumPlane())
+                                ->addLeaderForAPI(static_cast<DatumEnds::Enum>(datumEnd), nativeView));
   });
 }
 

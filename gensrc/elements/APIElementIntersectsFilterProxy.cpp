@@ -78,7 +78,7 @@ clr::Ref<ElementProxy> ElementIntersectsElementFilterProxy::GetElement(
     const clr::Ref<ElementIntersectsElementFilterProxy>& self) {
   auto frame = enter<kClass, "GetElement">(self);
   return frame.run([&](ElementIntersectsElementFilterProxy& proxy) {
-    return out<ElementProxy>(proxy.getNativeObjectAsElementIntersectsElementFilter()->getElement());
+    return out<ElementProxy>(checked(proxy.getNativeObjectAsElementIntersectsElementFilter())->getElement());
   });
 }
 
@@ -93,7 +93,7 @@ clr::Ref<SolidProxy> ElementIntersectsSolidFilterProxy::GetSolid(
     const clr::Ref<ElementIntersectsSolidFilterProxy>& self) {
   auto frame = enter<kClass, "GetSolid">(self);
   return frame.run([&](ElementIntersectsSolidFilterProxy& proxy) {
-    return out<SolidProxy>(proxy.getNativeObjectAsElementIntersectsSolidFilter()->getSolid());
+    return out<SolidProxy>(checked(proxy.getNativeObjectAsElementIntersectsSolidFilter())->getSolid());
   });
 }
 

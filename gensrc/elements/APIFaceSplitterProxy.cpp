@@ -12,7 +12,7 @@ using namespace corebrix::member;
 clr::Ref<ElementIdProxy> FaceSplitterProxy::get_SplitElementId(const clr::Ref<FaceSplitterProxy>& self) {
   auto frame = enter<kClass, "SplitElementId::get">(self);
   return frame.run([&](FaceSplitterProxy& proxy) {
-    return out<ElementIdProxy>(proxy.getNativeObjectAsFaceSplitter()->getSplitElementId());
+    return out<ElementIdProxy>(checked(proxy.getNativeObjectAsFaceSplitter())->getSplitElementId());
   });
 }
 
@@ -22,7 +22,7 @@ clr::Ref<clr::IList<CurveLoopProxy>> FaceSplitterProxy::GetBoundaries(
   return frame.run([&](FaceSplitterProxy& proxy) {
     // A named holder, so the loops move into their proxies; what a failing lookup leaves in it
     // goes with the array.
-    OwnerArr<CurveLoop> boundaries = proxy.getNativeObjectAsFaceSplitter()->getBoundaries();
+    OwnerArr<CurveLoop> boundaries = checked(proxy.getNativeObjectAsFaceSplitter())->getBoundaries();
     return out<clr::IList<CurveLoopProxy>>(boundaries);
   });
 }

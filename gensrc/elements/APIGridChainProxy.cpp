@@ -17,7 +17,7 @@ using namespace corebrix::member;
 clr::Ref<clr::String> MultiSegmentGridProxy::get_Text(const clr::Ref<MultiSegmentGridProxy>& self) {
   auto frame = enter<kClass, "Text::get">(self);
   return frame.run([&](MultiSegmentGridProxy& proxy) {
-    return out<clr::String>(proxy.getNativeObjectAsGridChain()->getText());
+    return out<clr::String>(checked(proxy.getNativeObjectAsGridChain())->getText());
   });
 }
 
@@ -26,7 +26,7 @@ void MultiSegmentGridProxy::set_Text(const clr::Ref<MultiSegmentGridProxy>& self
   auto frame = enter<kClass, "Text::set">(self);
   frame.run([&](MultiSegmentGridProxy& proxy) {
     const AString nativeText = in<AString>(frame, text, "text");
-    proxy.getNativeObjectAsGridChain()->setText(nativeText);
+    checked(proxy.getNativeObjectAsGridChain())->setText(nativeText);
   });
 }
 
@@ -85,7 +85,7 @@ clr::Ref<clr::ICollection<ElementIdProxy>> MultiSegmentGridProxy::GetGridIds(
     const clr::Ref<MultiSegmentGridProxy>& self) {
   auto frame = enter<kClass, "GetGridIds">(self);
   return frame.run([&](MultiSegmentGridProxy& proxy) {
-    return out<clr::ICollection<ElementIdProxy>>(proxy.getNativeObjectAsGridChain()->getGridIds());
+    return out<clr::ICollection<ElementIdProxy>>(checked(proxy.getNativeObjectAsGridChain())->getGridIds());
   });
 }
 

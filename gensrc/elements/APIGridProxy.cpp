@@ -33,14 +33,16 @@ clr::Ref<GridProxy> GridProxy::Create(const clr::Ref<DocumentProxy>& document,
 
 void GridProxy::SetVerticalExtents(const clr::Ref<GridProxy>& self, double bottom, double top) {
   auto frame = enter<kClass, "SetVerticalExtents">(self);
-  frame.run([&](GridProxy& proxy) { proxy.getNativeObjectAsGrid()->setVerticalExtentsForAPI(bottom, top); });
+  frame.run([&](GridProxy& proxy) {
+    checked(proxy.getNativeObjectAsGrid())->setVerticalExtentsForAPI(bottom, top);
+  });
 }
 
 // The outline comes by value; its proxy owns a copy.
 clr::Ref<OutlineProxy> GridProxy::GetExtents(const clr::Ref<GridProxy>& self) {
   auto frame = enter<kClass, "GetExtents">(self);
   return frame.run([&](GridProxy& proxy) {
-    const Outline extents = proxy.getNativeObjectAsGrid()->getExtentsForAPI();
+    const Outline extents = checked(proxy.getNativeObjectAsGrid())->getExtentsForAPI();
     return out<OutlineProxy>(&extents);
   });
 }

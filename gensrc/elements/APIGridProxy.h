@@ -43,7 +43,8 @@ inline constexpr auto& GridProxy_Grid_Creator = create<GridProxy, Grid>;
 // not for a call into the proxy library.
 inline bool GridProxy::get_IsCurved(const clr::Ref<GridProxy>& self) {
   auto frame = corebrix::enter<kClass, "IsCurved::get">(self);
-  return frame.run([&](GridProxy& proxy) { return proxy.getNativeObjectAsGrid()->getIsCurved(); });
+  return frame.run(
+      [&](GridProxy& proxy) { return corebrix::checked(proxy.getNativeObjectAsGrid())->getIsCurved(); });
 }
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

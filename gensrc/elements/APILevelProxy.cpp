@@ -12,7 +12,8 @@ using namespace corebrix::member;
 
 void LevelProxy::set_Elevation(const clr::Ref<LevelProxy>& self, double elevation) {
   auto frame = enter<kClass, "Elevation::set">(self);
-  frame.run([&](LevelProxy& proxy) { proxy.getNativeObjectAsLevel()->setRelativeElevation(elevation); });
+  frame.run(
+      [&](LevelProxy& proxy) { checked(proxy.getNativeObjectAsLevel())->setRelativeElevation(elevation); });
 }
 
 clr::Ref<LevelProxy> LevelProxy::Create(const clr::Ref<DocumentProxy>& document, double elevation) {
@@ -26,7 +27,7 @@ clr::Ref<LevelProxy> LevelProxy::Create(const clr::Ref<DocumentProxy>& document,
 clr::Ref<ReferenceProxy> LevelProxy::GetPlaneReference(const clr::Ref<LevelProxy>& self) {
   auto frame = enter<kClass, "GetPlaneReference">(self);
   return frame.run([&](LevelProxy& proxy) {
-    return out<ReferenceProxy>(proxy.getNativeObjectAsLevel()->getPlaneReference());
+    return out<ReferenceProxy>(checked(proxy.getNativeObjectAsLevel())->getPlaneReference());
   });
 }
 
@@ -56,7 +57,7 @@ clr::Ref<ElementIdProxy> LevelProxy::GetNearestLevelId(const clr::Ref<DocumentPr
 clr::Ref<ElementIdProxy> LevelProxy::FindAssociatedPlanViewId(const clr::Ref<LevelProxy>& self) {
   auto frame = enter<kClass, "FindAssociatedPlanViewId">(self);
   return frame.run([&](LevelProxy& proxy) {
-    return out<ElementIdProxy>(proxy.getNativeObjectAsLevel()->findAssociatedPlanViewId());
+    return out<ElementIdProxy>(checked(proxy.getNativeObjectAsLevel())->findAssociatedPlanViewId());
   });
 }
 

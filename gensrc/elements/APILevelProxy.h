@@ -23,10 +23,9 @@ class LevelProxy : public corebrix::DerivedProxy<LevelProxy, DatumPlaneProxy, Le
 
   using DerivedProxy::DerivedProxy;
 
-  // The same as casting getNativeObjectAsDatumPlane(), since Level derives from DatumPlane, in one
-  // test of the run-time class instead of two. An object of another class fails
-  // (corebrix::NativeClassMismatch; in a member, the internal error with the member's identity).
-  Level* getNativeObjectAsLevel() const { return corebrix::nativeAs<Level>(getNativeObjectAsElement()); }
+  // Null when the object is of another class. The same as casting getNativeObjectAsDatumPlane(), since
+  // Level derives from DatumPlane, in one test of the run-time class instead of two.
+  Level* getNativeObjectAsLevel() const { return corebrix::downcast<Level*>(getNativeObjectAsElement()); }
 
   // The relative elevation; ProjectElevation is the one above the project base point.
   static double get_Elevation(const clr::Ref<LevelProxy>& self);
@@ -51,12 +50,15 @@ inline constexpr auto& LevelProxy_Level_Creator = create<LevelProxy, Level>;
 // not for a call into the proxy library.
 inline double LevelProxy::get_Elevation(const clr::Ref<LevelProxy>& self) {
   auto frame = corebrix::enter<kClass, "Elevation::get">(self);
-  return frame.run([&](LevelProxy& proxy) { return proxy.getNativeObjectAsLevel()->getRelativeElevation(); });
+  return frame.run([&](LevelProxy& proxy) {
+    return corebrix::checked(proxy.getNativeObjectAsLevel())->getRelativeElevation();
+  });
 }
 
 inline double LevelProxy::get_ProjectElevation(const clr::Ref<LevelProxy>& self) {
   auto frame = corebrix::enter<kClass, "ProjectElevation::get">(self);
-  return frame.run([&](LevelProxy& proxy) { return proxy.getNativeObjectAsLevel()->getElevation(); });
+  return frame.run(
+      [&](LevelProxy& proxy) { return corebrix::checked(proxy.getNativeObjectAsLevel())->getElevation(); });
 }
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -12,7 +12,7 @@ using namespace corebrix::member;
 clr::Ref<XYZProxy> ReferencePlaneProxy::get_BubbleEnd(const clr::Ref<ReferencePlaneProxy>& self) {
   auto frame = enter<kClass, "BubbleEnd::get">(self);
   return frame.run([&](ReferencePlaneProxy& proxy) {
-    return out<XYZProxy>(proxy.getNativeObjectAsRefPlane()->getBubbleEnd());
+    return out<XYZProxy>(checked(proxy.getNativeObjectAsRefPlane())->getBubbleEnd());
   });
 }
 
@@ -21,14 +21,14 @@ void ReferencePlaneProxy::set_BubbleEnd(const clr::Ref<ReferencePlaneProxy>& sel
   auto frame = enter<kClass, "BubbleEnd::set">(self);
   frame.run([&](ReferencePlaneProxy& proxy) {
     const XYZ nativeBubbleEnd = in<XYZ>(frame, newBubbleEnd, "newBubbleEnd");
-    proxy.getNativeObjectAsRefPlane()->setBubbleEnd(nativeBubbleEnd);
+    checked(proxy.getNativeObjectAsRefPlane())->setBubbleEnd(nativeBubbleEnd);
   });
 }
 
 clr::Ref<XYZProxy> ReferencePlaneProxy::get_FreeEnd(const clr::Ref<ReferencePlaneProxy>& self) {
   auto frame = enter<kClass, "FreeEnd::get">(self);
   return frame.run([&](ReferencePlaneProxy& proxy) {
-    return out<XYZProxy>(proxy.getNativeObjectAsRefPlane()->getFreeEnd());
+    return out<XYZProxy>(checked(proxy.getNativeObjectAsRefPlane())->getFreeEnd());
   });
 }
 
@@ -37,21 +37,21 @@ void ReferencePlaneProxy::set_FreeEnd(const clr::Ref<ReferencePlaneProxy>& self,
   auto frame = enter<kClass, "FreeEnd::set">(self);
   frame.run([&](ReferencePlaneProxy& proxy) {
     const XYZ nativeFreeEnd = in<XYZ>(frame, newFreeEnd, "newFreeEnd");
-    proxy.getNativeObjectAsRefPlane()->setFreeEnd(nativeFreeEnd);
+    checked(proxy.getNativeObjectAsRefPlane())->setFreeEnd(nativeFreeEnd);
   });
 }
 
 clr::Ref<XYZProxy> ReferencePlaneProxy::get_Normal(const clr::Ref<ReferencePlaneProxy>& self) {
   auto frame = enter<kClass, "Normal::get">(self);
   return frame.run([&](ReferencePlaneProxy& proxy) {
-    return out<XYZProxy>(proxy.getNativeObjectAsRefPlane()->getNormal());
+    return out<XYZProxy>(checked(proxy.getNativeObjectAsRefPlane())->getNormal());
   });
 }
 
 clr::Ref<XYZProxy> ReferencePlaneProxy::get_Direction(const clr::Ref<ReferencePlaneProxy>& self) {
   auto frame = enter<kClass, "Direction::get">(self);
   return frame.run([&](ReferencePlaneProxy& proxy) {
-    return out<XYZProxy>(proxy.getNativeObjectAsRefPlane()->getDirection());
+    return out<XYZProxy>(checked(proxy.getNativeObjectAsRefPlane())->getDirection());
   });
 }
 
@@ -60,27 +60,27 @@ void ReferencePlaneProxy::set_Direction(const clr::Ref<ReferencePlaneProxy>& sel
   auto frame = enter<kClass, "Direction::set">(self);
   frame.run([&](ReferencePlaneProxy& proxy) {
     const XYZ nativeDir = in<XYZ>(frame, newDir, "newDir");
-    proxy.getNativeObjectAsRefPlane()->setDirection(nativeDir);
+    checked(proxy.getNativeObjectAsRefPlane())->setDirection(nativeDir);
   });
 }
 
 clr::Ref<PlaneProxy> ReferencePlaneProxy::GetPlane(const clr::Ref<ReferencePlaneProxy>& self) {
   auto frame = enter<kClass, "GetPlane">(self);
   return frame.run([&](ReferencePlaneProxy& proxy) {
-    return out<PlaneProxy>(proxy.getNativeObjectAsRefPlane()->getPlaneForAPI());
+    return out<PlaneProxy>(checked(proxy.getNativeObjectAsRefPlane())->getPlaneForAPI());
   });
 }
 
 clr::Ref<ReferenceProxy> ReferencePlaneProxy::GetReference(const clr::Ref<ReferencePlaneProxy>& self) {
   auto frame = enter<kClass, "GetReference">(self);
   return frame.run([&](ReferencePlaneProxy& proxy) {
-    return out<ReferenceProxy>(proxy.getNativeObjectAsRefPlane()->getReference());
+    return out<ReferenceProxy>(checked(proxy.getNativeObjectAsRefPlane())->getReference());
   });
 }
 
 void ReferencePlaneProxy::Flip(const clr::Ref<ReferencePlaneProxy>& self) {
   auto frame = enter<kClass, "Flip">(self);
-  frame.run([&](ReferencePlaneProxy& proxy) { proxy.getNativeObjectAsRefPlane()->flip(); });
+  frame.run([&](ReferencePlaneProxy& proxy) { checked(proxy.getNativeObjectAsRefPlane())->flip(); });
 }
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

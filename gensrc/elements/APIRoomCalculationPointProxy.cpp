@@ -11,7 +11,8 @@ clr::Ref<XYZProxy> SpatialElementCalculationLocationProxy::get_MarkerPosition(
     const clr::Ref<SpatialElementCalculationLocationProxy>& self) {
   auto frame = enter<kClass, "MarkerPosition::get">(self);
   return frame.run([&](SpatialElementCalculationLocationProxy& proxy) {
-    return out<XYZProxy>(proxy.getNativeObjectAsSpatialElementCalculationLocation()->getMarkerPosition());
+    return out<XYZProxy>(
+        checked(proxy.getNativeObjectAsSpatialElementCalculationLocation())->getMarkerPosition());
   });
 }
 
@@ -19,7 +20,7 @@ clr::Ref<XYZProxy> SpatialElementCalculationPointProxy::get_Position(
     const clr::Ref<SpatialElementCalculationPointProxy>& self) {
   auto frame = enter<kClass, "Position::get">(self);
   return frame.run([&](SpatialElementCalculationPointProxy& proxy) {
-    return out<XYZProxy>(proxy.getNativeObjectAsSpatialElementCalculationPoint()->getPosition());
+    return out<XYZProxy>(checked(proxy.getNativeObjectAsSpatialElementCalculationPoint())->getPosition());
   });
 }
 
@@ -28,14 +29,15 @@ void SpatialElementCalculationPointProxy::set_Position(
   auto frame = enter<kClass, "Position::set">(self);
   frame.run([&](SpatialElementCalculationPointProxy& proxy) {
     const XYZ nativePosition = in<XYZ>(frame, position, "position");
-    proxy.getNativeObjectAsSpatialElementCalculationPoint()->setPosition(nativePosition);
+    checked(proxy.getNativeObjectAsSpatialElementCalculationPoint())->setPosition(nativePosition);
   });
 }
 
 clr::Ref<XYZProxy> SpatialElementFromToCalculationPointsProxy::get_FromPosition(const Self& self) {
   auto frame = enter<kClass, "FromPosition::get">(self);
   return frame.run([&](SpatialElementFromToCalculationPointsProxy& proxy) {
-    return out<XYZProxy>(proxy.getNativeObjectAsSpatialElementFromToCalculationPoints()->getFromPosition());
+    return out<XYZProxy>(
+        checked(proxy.getNativeObjectAsSpatialElementFromToCalculationPoints())->getFromPosition());
   });
 }
 
@@ -44,14 +46,16 @@ void SpatialElementFromToCalculationPointsProxy::set_FromPosition(const Self& se
   auto frame = enter<kClass, "FromPosition::set">(self);
   frame.run([&](SpatialElementFromToCalculationPointsProxy& proxy) {
     const XYZ nativeFromPosition = in<XYZ>(frame, fromPosition, "fromPosition");
-    proxy.getNativeObjectAsSpatialElementFromToCalculationPoints()->setFromPosition(nativeFromPosition);
+    checked(proxy.getNativeObjectAsSpatialElementFromToCalculationPoints())
+        ->setFromPosition(nativeFromPosition);
   });
 }
 
 clr::Ref<XYZProxy> SpatialElementFromToCalculationPointsProxy::get_ToPosition(const Self& self) {
   auto frame = enter<kClass, "ToPosition::get">(self);
   return frame.run([&](SpatialElementFromToCalculationPointsProxy& proxy) {
-    return out<XYZProxy>(proxy.getNativeObjectAsSpatialElementFromToCalculationPoints()->getToPosition());
+    return out<XYZProxy>(
+        checked(proxy.getNativeObjectAsSpatialElementFromToCalculationPoints())->getToPosition());
   });
 }
 
@@ -60,14 +64,14 @@ void SpatialElementFromToCalculationPointsProxy::set_ToPosition(const Self& self
   auto frame = enter<kClass, "ToPosition::set">(self);
   frame.run([&](SpatialElementFromToCalculationPointsProxy& proxy) {
     const XYZ nativeToPosition = in<XYZ>(frame, toPosition, "toPosition");
-    proxy.getNativeObjectAsSpatialElementFromToCalculationPoints()->setToPosition(nativeToPosition);
+    checked(proxy.getNativeObjectAsSpatialElementFromToCalculationPoints())->setToPosition(nativeToPosition);
   });
 }
 
 void SpatialElementFromToCalculationPointsProxy::Flip(const Self& self) {
   auto frame = enter<kClass, "Flip">(self);
   frame.run([&](SpatialElementFromToCalculationPointsProxy& proxy) {
-    proxy.getNativeObjectAsSpatialElementFromToCalculationPoints()->flip();
+    checked(proxy.getNativeObjectAsSpatialElementFromToCalculationPoints())->flip();
   });
 }
 
@@ -76,9 +80,8 @@ clr::Ref<XYZProxy> SpatialElementFromToCalculationPointsProxy::MakeFromPositionA
   auto frame = enter<kClass, "MakeFromPositionAcceptable">(self);
   return frame.run([&](SpatialElementFromToCalculationPointsProxy& proxy) {
     const XYZ nativeNewFromLocation = in<XYZ>(frame, newFromLocation, "newFromLocation");
-    return out<XYZProxy>(
-        proxy.getNativeObjectAsSpatialElementFromToCalculationPoints()->makeFromPositionAcceptable(
-            nativeNewFromLocation));
+    return out<XYZProxy>(checked(proxy.getNativeObjectAsSpatialElementFromToCalculationPoints())
+                             ->makeFromPositionAcceptable(nativeNewFromLocation));
   });
 }
 
@@ -87,9 +90,8 @@ clr::Ref<XYZProxy> SpatialElementFromToCalculationPointsProxy::MakeToPositionAcc
   auto frame = enter<kClass, "MakeToPositionAcceptable">(self);
   return frame.run([&](SpatialElementFromToCalculationPointsProxy& proxy) {
     const XYZ nativeNewToLocation = in<XYZ>(frame, newToLocation, "newToLocation");
-    return out<XYZProxy>(
-        proxy.getNativeObjectAsSpatialElementFromToCalculationPoints()->makeToPositionAcceptable(
-            nativeNewToLocation));
+    return out<XYZProxy>(checked(proxy.getNativeObjectAsSpatialElementFromToCalculationPoints())
+                             ->makeToPositionAcceptable(nativeNewToLocation));
   });
 }
 
@@ -98,8 +100,8 @@ bool SpatialElementFromToCalculationPointsProxy::IsAcceptableFromPosition(
   auto frame = enter<kClass, "IsAcceptableFromPosition">(self);
   return frame.run([&](SpatialElementFromToCalculationPointsProxy& proxy) {
     const XYZ nativeFromPosition = in<XYZ>(frame, fromPosition, "fromPosition");
-    return proxy.getNativeObjectAsSpatialElementFromToCalculationPoints()->isAcceptableFromPosition(
-        nativeFromPosition);
+    return checked(proxy.getNativeObjectAsSpatialElementFromToCalculationPoints())
+        ->isAcceptableFromPosition(nativeFromPosition);
   });
 }
 
@@ -108,8 +110,8 @@ bool SpatialElementFromToCalculationPointsProxy::IsAcceptableToPosition(
   auto frame = enter<kClass, "IsAcceptableToPosition">(self);
   return frame.run([&](SpatialElementFromToCalculationPointsProxy& proxy) {
     const XYZ nativeToPosition = in<XYZ>(frame, toPosition, "toPosition");
-    return proxy.getNativeObjectAsSpatialElementFromToCalculationPoints()->isAcceptableToPosition(
-        nativeToPosition);
+    return checked(proxy.getNativeObjectAsSpatialElementFromToCalculationPoints())
+        ->isAcceptableToPosition(nativeToPosition);
   });
 }
 

@@ -32,7 +32,7 @@ void SketchEditScopeProxy::Start(const clr::Ref<SketchEditScopeProxy>& self,
   auto frame = enter<kClass, "Start">(self);
   frame.run([&](SketchEditScopeProxy& proxy) {
     const ElementId nativeSketchId = in<ElementId>(frame, sketchId, "sketchId");
-    proxy.getNativeObjectAsSketchEditScope()->start(nativeSketchId);
+    checked(proxy.getNativeObjectAsSketchEditScope())->start(nativeSketchId);
   });
 }
 
@@ -41,7 +41,7 @@ void SketchEditScopeProxy::StartWithNewSketch(const clr::Ref<SketchEditScopeProx
   auto frame = enter<kClass, "StartWithNewSketch">(self);
   frame.run([&](SketchEditScopeProxy& proxy) {
     const ElementId nativeElementId = in<ElementId>(frame, elementId, "elementId");
-    proxy.getNativeObjectAsSketchEditScope()->startWithNewSketch(nativeElementId);
+    checked(proxy.getNativeObjectAsSketchEditScope())->startWithNewSketch(nativeElementId);
   });
 }
 
@@ -50,7 +50,7 @@ bool SketchEditScopeProxy::IsSketchEditingSupported(const clr::Ref<SketchEditSco
   auto frame = enter<kClass, "IsSketchEditingSupported">(self);
   return frame.run([&](SketchEditScopeProxy& proxy) {
     const ElementId nativeSketchId = in<ElementId>(frame, sketchId, "sketchId");
-    return proxy.getNativeObjectAsSketchEditScope()->isSketchEditingSupported(nativeSketchId);
+    return checked(proxy.getNativeObjectAsSketchEditScope())->isSketchEditingSupported(nativeSketchId);
   });
 }
 
@@ -59,7 +59,7 @@ bool SketchEditScopeProxy::IsElementWithoutSketch(const clr::Ref<SketchEditScope
   auto frame = enter<kClass, "IsElementWithoutSketch">(self);
   return frame.run([&](SketchEditScopeProxy& proxy) {
     const ElementId nativeElementId = in<ElementId>(frame, elementId, "elementId");
-    return proxy.getNativeObjectAsSketchEditScope()->isElementWithoutSketch(nativeElementId);
+    return checked(proxy.getNativeObjectAsSketchEditScope())->isElementWithoutSketch(nativeElementId);
   });
 }
 
@@ -68,8 +68,8 @@ bool SketchEditScopeProxy::IsSketchEditingSupportedForSketchBasedElement(
   auto frame = enter<kClass, "IsSketchEditingSupportedForSketchBasedElement">(self);
   return frame.run([&](SketchEditScopeProxy& proxy) {
     const ElementId nativeElemId = in<ElementId>(frame, elemId, "elemId");
-    return proxy.getNativeObjectAsSketchEditScope()->isSketchEditingSupportedForSketchBasedElement(
-        nativeElemId);
+    return checked(proxy.getNativeObjectAsSketchEditScope())
+        ->isSketchEditingSupportedForSketchBasedElement(nativeElemId);
   });
 }
 

@@ -44,14 +44,14 @@ clr::Ref<SketchPlaneProxy> SketchPlaneProxy::Create(const clr::Ref<DocumentProxy
 clr::Ref<PlaneProxy> SketchPlaneProxy::GetPlane(const clr::Ref<SketchPlaneProxy>& self) {
   auto frame = enter<kClass, "GetPlane">(self);
   return frame.run([&](SketchPlaneProxy& proxy) {
-    return out<PlaneProxy>(proxy.getNativeObjectAsSketchPlane()->getPlane());
+    return out<PlaneProxy>(checked(proxy.getNativeObjectAsSketchPlane())->getPlane());
   });
 }
 
 clr::Ref<ReferenceProxy> SketchPlaneProxy::GetPlaneReference(const clr::Ref<SketchPlaneProxy>& self) {
   auto frame = enter<kClass, "GetPlaneReference">(self);
   return frame.run([&](SketchPlaneProxy& proxy) {
-    return out<ReferenceProxy>(proxy.getNativeObjectAsSketchPlane()->getPlaneReference());
+    return out<ReferenceProxy>(checked(proxy.getNativeObjectAsSketchPlane())->getPlaneReference());
   });
 }
 

@@ -58,7 +58,7 @@ inline constexpr auto& SketchPlaneProxy_SketchPlane_Creator = create<SketchPlane
 inline bool SketchPlaneProxy::get_IsSuitableForModelElements(const clr::Ref<SketchPlaneProxy>& self) {
   auto frame = corebrix::enter<kClass, "IsSuitableForModelElements::get">(self);
   return frame.run([&](SketchPlaneProxy& proxy) {
-    return proxy.getNativeObjectAsSketchPlane()->getIsSuitableForModelElements();
+    return corebrix::checked(proxy.getNativeObjectAsSketchPlane())->getIsSuitableForModelElements();
   });
 }
 

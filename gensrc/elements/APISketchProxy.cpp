@@ -12,21 +12,21 @@ using namespace corebrix::member;
 clr::Ref<SketchPlaneProxy> SketchProxy::get_SketchPlane(const clr::Ref<SketchProxy>& self) {
   auto frame = enter<kClass, "SketchPlane::get">(self);
   return frame.run([&](SketchProxy& proxy) {
-    return out<SketchPlaneProxy>(proxy.getNativeObjectAsSketch()->getSketchPlane());
+    return out<SketchPlaneProxy>(checked(proxy.getNativeObjectAsSketch())->getSketchPlane());
   });
 }
 
 clr::Ref<ElementIdProxy> SketchProxy::get_OwnerId(const clr::Ref<SketchProxy>& self) {
   auto frame = enter<kClass, "OwnerId::get">(self);
   return frame.run([&](SketchProxy& proxy) {
-    return out<ElementIdProxy>(proxy.getNativeObjectAsSketch()->getSketchOwnerId());
+    return out<ElementIdProxy>(checked(proxy.getNativeObjectAsSketch())->getSketchOwnerId());
   });
 }
 
 clr::Ref<clr::IList<ElementIdProxy>> SketchProxy::GetAllElements(const clr::Ref<SketchProxy>& self) {
   auto frame = enter<kClass, "GetAllElements">(self);
   return frame.run([&](SketchProxy& proxy) {
-    return out<clr::IList<ElementIdProxy>>(proxy.getNativeObjectAsSketch()->getAllElements());
+    return out<clr::IList<ElementIdProxy>>(checked(proxy.getNativeObjectAsSketch())->getAllElements());
   });
 }
 

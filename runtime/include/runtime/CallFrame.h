@@ -4,7 +4,7 @@
 //   double LevelProxy::get_Elevation(const clr::Ref<LevelProxy>& self) {
 //     auto frame = corebrix::enter<kClass, "Elevation::get">(self);   // null-receiver check
 //     return frame.run([&](LevelProxy& proxy) {                         // the protected region
-//       return proxy.getNativeObjectAsLevel()->getRelativeElevation();
+//       return checked(proxy.getNativeObjectAsLevel())->getRelativeElevation();
 //     });
 //   }
 //

@@ -11,7 +11,8 @@
 //   }
 //
 // `in` builds the argument's descriptor on the caller's line and returns the native form; value
-// arguments (numbers, booleans, enumerations) pass as they are. `out` converts a native result to
+// arguments (numbers, booleans, enumerations) pass as they are. `checked` takes the receiver's
+// object from an accessor that answers null for another class. `out` converts a native result to
 // the managed form of M: a `clr::Ref<M>` for a managed class, M itself for a value. The holders are
 // the body's locals, destroyed as the region is left. The caller's handles keep the receiver and
 // the borrowed arguments reachable for the whole call, so no member needs a keep-alive of its own.
@@ -20,6 +21,7 @@
 
 #include "runtime/CallFrame.h"
 #include "runtime/Conversion.h"
+#include "runtime/NativeInlines.h"
 #include "runtime/Site.h"
 
 #include <string_view>
@@ -36,10 +38,11 @@ using ManagedOf = std::conditional_t<std::is_base_of_v<clr::Object, M>, clr::Ref
 
 namespace member {
 
-using corebrix::NullAllowed;
+using corebrix::checked;
 using corebrix::enter;
 using corebrix::enterConstruction;
 using corebrix::enterStatic;
+using corebrix::NullAllowed;
 
 // The native form of one argument, converted under its own descriptor. A rejected null fails here,
 // naming the argument; with NullAllowed a null arrives as a null pointer or the holder's empty value.

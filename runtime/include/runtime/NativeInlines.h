@@ -5,8 +5,8 @@
 //   runtimeClass<T>()              T's record, T::s_GetARunTimeClass()
 //   downcast<T*>(AObject*)         p as a T* when p is a kind of T, else null; never throws
 //   downcast<const T*>(p)          the same for a constant or a non-constant AObject*
-//   nativeAs<T>(AObject*)          a proxy's own object as a T: the exact class in one comparison,
-//                                  a subclass by the walk; anything else throws NativeClassMismatch
+//   checked(T* p)                  a member's own object from an accessor that answers null for
+//                                  an object of another class: p, or NativeClassMismatch for null
 //   toAString(managed string)      the characters up to the first NUL; null gives the empty string
 //   formatAString(narrow format, s1, s2, s3, s4)
 //                                  the format widened, its %s conversions given the four texts
@@ -57,17 +57,15 @@ namespace native_detail {
 [[noreturn, gnu::cold]] void raiseClassMismatch(const ARuntimeClass* expected);
 }  // namespace native_detail
 
-// For the accessors through which members reach their object, which is never null here (the
-// base accessor has already failed for a dead or missing one). The exact class is the common case
-// and costs one load and one comparison; everything a failure needs stays out of line.
+// Around the accessor through which a member reaches its object. The accessor has already failed
+// for a dead or missing object, so null means an object of another class: the member fails here,
+// never calling the native member through null. Inlined with the accessor's cast, the test is the
+// cast's own failing branch.
 template <class T>
-T* nativeAs(AObject* p) {
-  const ARuntimeClass* const rc = p->getRuntimeClass();
-  if (rc == runtimeClass<T>()) [[likely]]
-    return static_cast<T*>(p);
-  if (!rc || !rc->isDerivedFrom(runtimeClass<T>())) [[unlikely]]
-    native_detail::raiseClassMismatch(runtimeClass<T>());
-  return static_cast<T*>(p);
+T* checked(T* p) {
+  if (!p) [[unlikely]]
+    native_detail::raiseClassMismatch(runtimeClass<std::remove_const_t<T>>());
+  return p;
 }
 
 AString toAString(const clr::Ref<clr::String>& s);

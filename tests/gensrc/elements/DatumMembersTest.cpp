@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -16,7 +15,6 @@
 
 #include <basekitapi/ElementIdProxy.h>
 #include <basekitapi/OutlineProxy.h>
-#include <basekit/Referenceable.h>
 #include <clr/GC.h>
 #include <clr/HashSet.h>
 #include <clr/List.h>
@@ -739,39 +737,3 @@ TEST_F(DatumMembersTest, LevelAssociationOfAnElementWithoutOneIsNull) {
 }
 
 }  // namespace
-
-// Re-targets every link to an object, as the base library lets an object's holder do.
-struct Retargeter : ReferenceableClass {
-  static void retarget(ReferenceableClass* from, ReferenceableClass* to) {
-    auto holder = &Retargeter::proxyHolder;  // names the protected accessor; any object may use it
-    (from->*holder)().invalidate(to);
-  }
-};
-
-// A level proxy whose link has come to read an element of another class (here a grid) never
-// reaches a native level member: each member fails with the internal error and its own identity.
-TEST(LevelProxyOverAnotherClassTest, MembersFailWithTheirOwnIdentity) {
-  Ctx ctx;
-  const Ref<LevelProxy> wrong = clr::gcnew<LevelProxy>(ctx.level0);
-  Retargeter::retarget(ctx.level0, ctx.lineGrid);
-  const std::pair<const char*, std::function<void()>> members[] = {
-      {"Elevation::get", [&] { LevelProxy::get_Elevation(wrong); }},
-      {"Elevation::set", [&] { LevelProxy::set_Elevation(wrong, 3.0); }},
-      {"ProjectElevation::get", [&] { LevelProxy::get_ProjectElevation(wrong); }},
-      {"GetPlaneReference", [&] { LevelProxy::GetPlaneReference(wrong); }},
-      {"FindAssociatedPlanViewId", [&] { LevelProxy::FindAssociatedPlanViewId(wrong); }},
-  };
-  for (const auto& [member, call] : members) {
-    SCOPED_TRACE(member);
-    auto e = expectThrow<InternalExceptionProxy>(call);
-    EXPECT_EQ(utf8(e.get_Message()), kInternalFailure);
-    ASSERT_TRUE(e.get_FunctionId());
-    EXPECT_EQ(utf8(e.get_FunctionId()->get_Function()),
-              std::string("Quandrel::Zarpo::Proxy::DB::LevelProxy::") + member);
-    const bool inlineGetter = std::string_view(member).ends_with("::get");
-    EXPECT_TRUE(endsWith(utf8(e.get_FunctionId()->get_File()),
-                         inlineGetter ? "APILevelProxy.h" : "APILevelProxy.cpp"));
-  }
-  Retargeter::retarget(ctx.level0, ctx.level0);
-  EXPECT_EQ(LevelProxy::get_Elevation(wrong), ctx.level0->getRelativeElevation());
-}

@@ -129,20 +129,21 @@ double LevelProxy::get_Elevation(const clr::Ref<LevelProxy>& self) {
   sites.elevationGetEnter = __LINE__ + 2;
   sites.elevationGetRun = __LINE__ + 2;
   auto frame = enter<kLevelProxy, "Elevation::get">(self);
-  return frame.run([&](LevelProxy& proxy) { return proxy.getNativeObjectAsLevel()->getElevation(); });
+  return frame.run(
+      [&](LevelProxy& proxy) { return checked(proxy.getNativeObjectAsLevel())->getElevation(); });
 }
 
 void LevelProxy::set_Elevation(const clr::Ref<LevelProxy>& self, double elevation) {
   sites.elevationSetEnter = __LINE__ + 1;
   auto frame = enter<kLevelProxy, "Elevation::set">(self);
-  frame.run([&](LevelProxy& proxy) { proxy.getNativeObjectAsLevel()->setElevation(elevation); });
+  frame.run([&](LevelProxy& proxy) { checked(proxy.getNativeObjectAsLevel())->setElevation(elevation); });
 }
 
 void LevelProxy::SetLabel(const clr::Ref<LevelProxy>& self, const clr::Ref<clr::String>& label) {
   auto frame = enter<kLevelProxy, "SetLabel">(self);
   frame.run([&](LevelProxy& proxy) {
     const TestLabel nativeLabel(in<AString>(frame, label, "label"));
-    proxy.getNativeObjectAsLevel()->setLabel(nativeLabel);
+    checked(proxy.getNativeObjectAsLevel())->setLabel(nativeLabel);
   });
 }
 
@@ -150,7 +151,7 @@ void LevelProxy::Regenerate(const clr::Ref<LevelProxy>& self) {
   auto frame = enter<kLevelProxy, "Regenerate">(self);
   frame.run([&](LevelProxy& proxy) {
     const TestLabel holder;
-    proxy.getNativeObjectAsLevel()->regenerate();
+    checked(proxy.getNativeObjectAsLevel())->regenerate();
   });
 }
 
