@@ -133,11 +133,7 @@ HeapList grow(std::size_t cls) {
     heap.reserved.fetch_add(size * kHeapBatch, std::memory_order_relaxed);
   }
   HeapList list;
-  for (uint32_t i = kHeapBatch; i-- > 0;) {
-    auto* b = reinterpret_cast<HeapBlock*>(run + i * size);
-    b->next = list.head;
-    list.head = b;
-  }
+  for (uint32_t i = kHeapBatch; i-- > 0;) pushBlock(list, reinterpret_cast<HeapBlock*>(run + i * size));
   list.count = kHeapBatch;
   return list;
 }
@@ -154,6 +150,9 @@ void* allocateSlow(std::size_t size) {
   HeapBlock* b = batch.head;
   batch.head = b->next;
   --batch.count;
+  // The batch was freed on another core: start on the blocks the next allocations take.
+  __builtin_prefetch(batch.head, 1);
+  __builtin_prefetch(b->ahead, 1);
   if (c.state == HeapState::Gone) {
     // No list of this thread would be handed back again.
     if (batch.head) handOn(cls, batch);
@@ -173,15 +172,16 @@ void freeSlow(void* p, std::size_t size) noexcept {
   HeapCache& c = t_heapCache;
   auto* b = static_cast<HeapBlock*>(p);
   if (c.state == HeapState::Gone) {
-    b->next = nullptr;
-    handOn(cls, HeapList{b, 1});
+    HeapList single;
+    pushBlock(single, b);
+    single.count = 1;
+    handOn(cls, single);
     return;
   }
   // The thread's first free: from now on its exit hands its lists back.
   hook(c);
   HeapList& list = c.lists[cls];
-  b->next = list.head;
-  list.head = b;
+  pushBlock(list, b);
   if (++list.count >= 2 * kHeapBatch) handOnOlderBatch(cls);
 }
 

@@ -17,13 +17,25 @@ inline constexpr uint32_t kHeapBatch = 64;
 // The class of a block of `size` bytes (1 to kHeapLargest).
 constexpr std::size_t heapClassOf(std::size_t size) noexcept { return (size - 1) / kHeapGranule; }
 
+// A free block links to the next one and to the one kHeapAhead places further down, so that an
+// allocation can start fetching a block that many allocations early: objects of one size class
+// are often made in pairs (a proxy and its weak pointer), where the next block alone would come
+// too late. The far link only ever feeds a prefetch: once stale it points at another block of the
+// heap, whose memory is never returned, and costs a useless fetch at most.
 struct HeapBlock {
   HeapBlock* next;
+  HeapBlock* ahead;
 };
+
+inline constexpr uint32_t kHeapAhead = 4;
 
 struct HeapList {
   HeapBlock* head = nullptr;
   uint32_t count = 0;
+  uint32_t pushes = 0;
+  // The blocks of the last kHeapAhead pushes: slot pushes % kHeapAhead holds the one a new block's
+  // far link names.
+  HeapBlock* recent[kHeapAhead] = {};
 };
 
 enum class HeapState : uint8_t {
@@ -49,14 +61,24 @@ bool heapIsPooled() noexcept;
 // The bytes the managed heap has taken from the C++ allocator for its lists so far.
 std::size_t heapReservedBytes() noexcept;
 
+// Links b on top of the list; the caller counts it.
+inline void pushBlock(HeapList& list, HeapBlock* b) noexcept {
+  HeapBlock*& slot = list.recent[list.pushes++ % kHeapAhead];
+  b->next = list.head;
+  b->ahead = slot;
+  slot = b;
+  list.head = b;
+}
+
 inline void* allocateObject(std::size_t size) {
   if (size <= kHeapLargest) {
     HeapList& list = t_heapCache.lists[heapClassOf(size)];
     if (HeapBlock* b = list.head) [[likely]] {
       list.head = b->next;
       --list.count;
-      // Blocks often come back from the finalizer thread's core: fetch the next one early.
+      // Blocks often come back from the finalizer thread's core: fetch the next ones early.
       __builtin_prefetch(list.head, 1);
+      __builtin_prefetch(b->ahead, 1);
       return b;
     }
   }
@@ -73,9 +95,7 @@ inline void freeObject(void* p, std::size_t size) noexcept {
   }
   const std::size_t cls = heapClassOf(size);
   HeapList& list = cache.lists[cls];
-  auto* b = static_cast<HeapBlock*>(p);
-  b->next = list.head;
-  list.head = b;
+  pushBlock(list, static_cast<HeapBlock*>(p));
   if (++list.count >= 2 * kHeapBatch) [[unlikely]]
     handOnOlderBatch(cls);
 }
