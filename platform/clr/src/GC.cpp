@@ -60,15 +60,46 @@ inline void pause() noexcept {
 #endif
 }
 
-// One thread's queue: a lock-free stack that only its thread pushes onto and only the finalizer
-// thread takes whole, so that a push writes a cache line no other producer writes.
+// One thread's queue: a ring of object pointers that only its thread appends to and only the
+// finalizer thread consumes, so that a push writes lines no other producer writes, and the
+// finalizer thread reads the objects' addresses in order and fetches each several objects before
+// it runs (a linked stack would give it the next address only once the object before had
+// arrived). A full ring sends the producer to the shared queue.
+constexpr uint64_t kRing = 1024;
+// How many objects ahead the finalizer thread starts fetching, and how often it tells the
+// producer what it has consumed.
+constexpr uint64_t kFetchAhead = 8;
+constexpr uint64_t kPublishEvery = 64;
+
 struct ThreadQueue {
-  alignas(64) std::atomic<uintptr_t> head{0};
+  // The producer's line: what it has appended, and what it last saw consumed.
+  alignas(64) std::atomic<uint64_t> tail{0};
+  uint64_t consumedSeen = 0;
+  // The finalizer thread's line: what it has consumed (and, published, what the producer may reuse).
+  alignas(64) std::atomic<uint64_t> consumed{0};
   // Its thread has ended: nothing more is pushed, and once emptied the queue can go.
   std::atomic<bool> orphaned{false};
   // The registry's link: set before the queue is published, then changed by the finalizer
   // thread alone.
   ThreadQueue* next = nullptr;
+  alignas(64) Object* slots[kRing];
+
+  // The producer's append; false when the ring is full.
+  bool tryPush(Object* o) noexcept {
+    const uint64_t t = tail.load(std::memory_order_relaxed);
+    if (t - consumedSeen >= kRing) [[unlikely]] {
+      consumedSeen = consumed.load(std::memory_order_acquire);
+      if (t - consumedSeen >= kRing) return false;
+    }
+    slots[t % kRing] = o;
+    // Sequentially consistent: see FinalizerQueue::announce().
+    tail.store(t + 1, std::memory_order_seq_cst);
+    return true;
+  }
+  // Whether anything waits (the finalizer thread's test: it alone writes consumed).
+  bool pending() const noexcept {
+    return tail.load(std::memory_order_seq_cst) != consumed.load(std::memory_order_relaxed);
+  }
 };
 
 // What a pushing thread keeps: read on every push, so in the initial-exec block.
@@ -96,14 +127,13 @@ thread_local QueueExitHook t_queueExitHook;
 // Never destroyed: the finalizer thread and objects still queued at exit may outlive every
 // static destructor, so the state stays reachable until the process ends.
 //
-// Each producer pushes onto its own thread's queue (a compare-and-swap on a line of its own);
-// the shared queue takes markers and what threads drop while they end. Producers take the mutex
-// only when the finalizer thread waits for work, to wake it. The finalizer thread works in
-// rounds: it takes the shared queue whole, then each thread's queue in turn, and runs each
-// taken stack as it stands, newest first (the runtime promises no order of finalization): one
-// walk over objects made on other cores, each fetched while the one before runs. Whatever was
-// queued before a marker was pushed is in a stack this round takes after the marker's, so a
-// marker is reached at the end of its round.
+// Each producer appends to its own thread's ring; the shared queue, a lock-free stack, takes
+// markers, what overflows a full ring and what threads drop while they end. Producers take the
+// mutex only when the finalizer thread waits for work, to wake it. The finalizer thread works in
+// rounds: it takes the shared queue whole and runs it as it stands, newest first, then runs each
+// thread's ring up to where it ends when read (the runtime promises no order of finalization).
+// Whatever was queued before a marker was pushed is in a stack or ring part that this round
+// reads after the marker's, so a marker is reached at the end of its round.
 struct FinalizerQueue {
   alignas(64) std::atomic<uintptr_t> head{0};
   // Every thread queue, newest first.
@@ -165,7 +195,8 @@ struct FinalizerQueue {
     ThreadQueue* q = self.queue;
     if (!q) [[unlikely]]
       q = threadQueue();
-    pushOnto(q ? q->head : head, o, 0);
+    if (!q || !q->tryPush(o)) [[unlikely]]
+      pushOnto(head, o, 0);
     announce();
     if (++self.unsettled == kStep) [[unlikely]]
       settle();
@@ -238,7 +269,7 @@ struct FinalizerQueue {
   bool anyQueued() const noexcept {
     if (head.load(std::memory_order_seq_cst)) return true;
     for (ThreadQueue* q = queues.load(std::memory_order_seq_cst); q; q = q->next) {
-      if (q->head.load(std::memory_order_seq_cst)) return true;
+      if (q->pending()) return true;
     }
     return false;
   }
@@ -250,6 +281,9 @@ struct FinalizerQueue {
   // Runs one taken stack, keeping its markers and counting what it took; false when the thread
   // began to stop midway.
   bool runStack(uintptr_t item, Marker*& markers, std::size_t& taken);
+  // Runs what a thread's ring holds now, counting it; false when the thread began to stop midway
+  // (the rest stays in the ring).
+  bool runRing(ThreadQueue& q, std::size_t& taken);
   void finalizeOne(Object* o);
   void reach(Marker* m) {
     std::lock_guard<std::mutex> lock(mutex);
@@ -339,6 +373,30 @@ bool FinalizerQueue::runStack(uintptr_t item, Marker*& markers, std::size_t& tak
   return true;
 }
 
+bool FinalizerQueue::runRing(ThreadQueue& q, std::size_t& taken) {
+  const uint64_t end = q.tail.load(std::memory_order_acquire);
+  uint64_t at = q.consumed.load(std::memory_order_relaxed);
+  for (uint64_t ahead = at; ahead < end && ahead < at + kFetchAhead; ++ahead)
+    __builtin_prefetch(q.slots[ahead % kRing]);
+  bool completed = true;
+  for (; at < end; ++at, ++taken) {
+    if (stopping.load(std::memory_order_acquire)) [[unlikely]] {
+      completed = false;
+      break;
+    }
+    if (at + kFetchAhead < end) {
+      const auto* later = reinterpret_cast<const char*>(q.slots[(at + kFetchAhead) % kRing]);
+      __builtin_prefetch(later);
+      __builtin_prefetch(later + 64);
+    }
+    Object* const o = q.slots[at % kRing];
+    finalizeOne(o);
+    if ((at + 1) % kPublishEvery == 0) q.consumed.store(at + 1, std::memory_order_release);
+  }
+  q.consumed.store(at, std::memory_order_release);
+  return completed;
+}
+
 std::size_t FinalizerQueue::round(bool& stop) {
   // The shared queue first: what was queued before one of its markers is in a stack taken after.
   Marker* markers = nullptr;
@@ -353,8 +411,7 @@ std::size_t FinalizerQueue::round(bool& stop) {
   for (ThreadQueue* q = first; q;) {
     // Read before the take: a queue seen orphaned has had its last push.
     const bool orphaned = q->orphaned.load(std::memory_order_acquire);
-    if (q->head.load(std::memory_order_relaxed) &&
-        !runStack(q->head.exchange(0, std::memory_order_seq_cst), markers, taken)) {
+    if (q->pending() && !runRing(*q, taken)) {
       stop = true;
       return taken;
     }

@@ -293,6 +293,41 @@ TEST(Finalization, ADroppingThreadDoesNotWaitOnABlockedFinalizerForEachObject) {
   GC::WaitForPendingFinalizers();
 }
 
+// While the finalizer thread is held, threads drop far more than their own queues hold: what
+// does not fit waits in the shared queue, and every object is still finalized and freed once.
+class Gated final : public Finalizable {
+ public:
+  Gated(Counters& c, std::mutex& gate) : Finalizable(c), m_gate(gate) {}
+  void Finalize() override {
+    std::lock_guard<std::mutex> lock(m_gate);
+    Finalizable::Finalize();
+  }
+
+ private:
+  std::mutex& m_gate;
+};
+
+TEST(Finalization, WhatOverflowsAThreadsQueueIsFinalizedOnceAndFreed) {
+  constexpr int threads = 4;
+  constexpr int each = 20000;
+  Counters c;
+  std::mutex gate;
+  {
+    std::unique_lock<std::mutex> hold(gate);
+    gcnew<Gated>(c, gate);  // the finalizer thread waits on it until every thread has dropped
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t)
+      workers.emplace_back([&c] {
+        for (int i = 0; i < each; ++i) gcnew<Finalizable>(c);
+      });
+    for (std::thread& w : workers) w.join();
+  }
+  GC::WaitForPendingFinalizers();
+  EXPECT_EQ(c.finalized, threads * each + 1);
+  EXPECT_EQ(c.destroyed, threads * each + 1);
+  EXPECT_EQ(c.finalizedElsewhere, 0);
+}
+
 // Each finalization queues the next link, so the queue is never empty until the chain ends.
 class Link final : public clr::Object {
  public:
