@@ -64,8 +64,9 @@ inline void pause() noexcept {
 // finalizer thread consumes, so that a push writes lines no other producer writes, and the
 // finalizer thread reads the objects' addresses in order and fetches each several objects before
 // it runs (a linked stack would give it the next address only once the object before had
-// arrived). A full ring sends the producer to the shared queue.
-constexpr uint64_t kRing = 1024;
+// arrived). A full ring sends the producer to the shared queue; the throttle keeps about as many
+// objects waiting as a ring holds, so that happens when the finalizer thread is held up.
+constexpr uint64_t kRing = kBacklog;
 // How many objects ahead the finalizer thread starts fetching, and how often it tells the
 // producer what it has consumed.
 constexpr uint64_t kFetchAhead = 8;

@@ -309,7 +309,7 @@ class Gated final : public Finalizable {
 
 TEST(Finalization, WhatOverflowsAThreadsQueueIsFinalizedOnceAndFreed) {
   constexpr int threads = 4;
-  constexpr int each = 20000;
+  constexpr int each = 20000;  // several times what a thread's queue holds
   Counters c;
   std::mutex gate;
   {
