@@ -146,13 +146,21 @@ TEST(DateTime, ComparisonIgnoresKind) {
   EXPECT_GT(utc, DateTime(999, DateTimeKind::Utc));
 }
 
+// The bounds come from the same clock at full precision: time() reads a coarse clock, which can
+// still show the last second a few milliseconds into the next.
+int64_t realtimeTicks() {
+  timespec t{};
+  clock_gettime(CLOCK_REALTIME, &t);
+  return (int64_t{t.tv_sec} + kUnixEpochSeconds) * kSecond + t.tv_nsec / 100;
+}
+
 TEST(DateTime, UtcNowReadsTheSystemClock) {
-  const int64_t before = static_cast<int64_t>(time(nullptr));
+  const int64_t before = realtimeTicks();
   const DateTime now = DateTime::UtcNow();
-  const int64_t after = static_cast<int64_t>(time(nullptr));
+  const int64_t after = realtimeTicks();
   EXPECT_EQ(now.get_Kind(), DateTimeKind::Utc);
-  EXPECT_GE(now.get_Ticks(), (before + kUnixEpochSeconds) * kSecond);
-  EXPECT_LT(now.get_Ticks(), (after + 1 + kUnixEpochSeconds) * kSecond);
+  EXPECT_GE(now.get_Ticks(), before);
+  EXPECT_LE(now.get_Ticks(), after);
 }
 
 // Local-time conversions under a chosen zone. The zone database may be missing; the POSIX
