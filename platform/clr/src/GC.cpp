@@ -10,6 +10,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <thread>
 
 namespace clr {
@@ -204,10 +205,12 @@ struct FinalizerQueue {
   }
 
   // This thread's first push: its queue joins the registry, and its end is hooked. Null once the
-  // thread is ending.
+  // thread is ending, or when there is no memory for the ring (pushing is noexcept: the object
+  // goes to the shared queue, and the next push tries again).
   [[gnu::noinline]] ThreadQueue* threadQueue() {
     if (t_producer.gone) return nullptr;
-    auto* q = new ThreadQueue;
+    auto* q = new (std::nothrow) ThreadQueue;
+    if (!q) return nullptr;
     // The first use of a thread_local with a destructor registers the destructor for this thread.
     t_queueExitHook.armed = true;
     ThreadQueue* first = queues.load(std::memory_order_relaxed);
@@ -377,19 +380,20 @@ bool FinalizerQueue::runStack(uintptr_t item, Marker*& markers, std::size_t& tak
 bool FinalizerQueue::runRing(ThreadQueue& q, std::size_t& taken) {
   const uint64_t end = q.tail.load(std::memory_order_acquire);
   uint64_t at = q.consumed.load(std::memory_order_relaxed);
-  for (uint64_t ahead = at; ahead < end && ahead < at + kFetchAhead; ++ahead)
-    __builtin_prefetch(q.slots[ahead % kRing]);
+  // An object's first two lines: its header and what its finalizer reads first.
+  const auto fetch = [&q](uint64_t i) {
+    const auto* o = reinterpret_cast<const char*>(q.slots[i % kRing]);
+    __builtin_prefetch(o);
+    __builtin_prefetch(o + 64);
+  };
+  for (uint64_t ahead = at; ahead < end && ahead < at + kFetchAhead; ++ahead) fetch(ahead);
   bool completed = true;
   for (; at < end; ++at, ++taken) {
     if (stopping.load(std::memory_order_acquire)) [[unlikely]] {
       completed = false;
       break;
     }
-    if (at + kFetchAhead < end) {
-      const auto* later = reinterpret_cast<const char*>(q.slots[(at + kFetchAhead) % kRing]);
-      __builtin_prefetch(later);
-      __builtin_prefetch(later + 64);
-    }
+    if (at + kFetchAhead < end) fetch(at + kFetchAhead);
     Object* const o = q.slots[at % kRing];
     finalizeOne(o);
     if ((at + 1) % kPublishEvery == 0) q.consumed.store(at + 1, std::memory_order_release);
