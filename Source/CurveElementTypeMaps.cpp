@@ -17,8 +17,8 @@ namespace Structure = Quandrel::Zarpo::Proxy::DB::Structure;
 // The target's box first, then the subclass's: a failure building the second destroys the first.
 template <class Subclass>
 InternalAPIMapsInitializer mapToCurveElementProxy() {
-  APITypeBox target(clr::typeof<DB::CurveElementProxy>());
-  APITypeBox subclass(clr::typeof<Subclass>());
+  APITypeBox target(clr::typeOf<DB::CurveElementProxy>());
+  APITypeBox subclass(clr::typeOf<Subclass>());
   return InternalAPIMapsInitializer(subclass, target);
 }
 

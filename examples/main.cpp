@@ -238,7 +238,7 @@ void movingAndConnectors(Tour& t) {
             << ", radius " << ConnectorElementProxy::get_Radius(duct) << "\n";
 
   clr::Type::RegisterConstructor<ConnectorPoint, Ref<LocationProxy>>();
-  auto location = clr::gcnew<LocationPointProxy>(duct, clr::typeof<ConnectorPoint>());
+  auto location = clr::gcnew<LocationPointProxy>(duct, clr::typeOf<ConnectorPoint>());
   LocationPointProxy::set_Point(location, clr::gcnew<XYZProxy>(2.0, 1.0, 0.0));
   std::cout << "  moved through its point location to " << text(LocationPointProxy::get_Point(location))
             << "; the origin reads " << text(ConnectorElementProxy::get_Origin(duct)) << "\n";

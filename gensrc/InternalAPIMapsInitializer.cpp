@@ -138,7 +138,7 @@ struct BridgeCreatorRegistration {
 
 #define COREBRIX_INIT_TYPE_MAP(Namespace, Proxy, Native)                                         \
   COREBRIX_REGISTER_GENERATED const InternalAPIMapsInitializer init_type_map_##Proxy##_##Native( \
-      APITypeBox(clr::typeof<Namespace::Proxy>()), Native::s_GetARunTimeClass())
+      APITypeBox(clr::typeOf<Namespace::Proxy>()), Native::s_GetARunTimeClass())
 
 // A plain creator <Proxy>_<Native>_Creator, then the type map entry.
 #define COREBRIX_REGISTER(Namespace, Proxy, Native)                         \

@@ -58,7 +58,7 @@ class BridgeCreator : public Quandrel::Zarpo::Proxy::IBridgeCreator {
 
  protected:
   BridgeCreator() {
-    Quandrel::Zarpo::Proxy::MapOfBridgeCreators::add(clr::typeof<ManagedInterface>(),
+    Quandrel::Zarpo::Proxy::MapOfBridgeCreators::add(clr::typeOf<ManagedInterface>(),
                                                      clr::Ref<IBridgeCreator>(this));
   }
 };

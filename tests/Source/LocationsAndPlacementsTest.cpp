@@ -43,28 +43,28 @@ TEST_P(Bases, NamesItsBase) {
 INSTANTIATE_TEST_SUITE_P(
     Handwritten, Bases,
     ::testing::Values(
-        BaseCase{"PointElementReference", clr::typeof<DB::PointElementReferenceProxy>(),
-                 clr::typeof<clr::Object>()},
-        BaseCase{"PointOnPlane", clr::typeof<DB::PointOnPlaneProxy>(),
-                 clr::typeof<DB::PointElementReferenceProxy>()},
-        BaseCase{"PointOnEdge", clr::typeof<DB::PointOnEdgeProxy>(),
-                 clr::typeof<DB::PointElementReferenceProxy>()},
-        BaseCase{"PointOnFace", clr::typeof<DB::PointOnFaceProxy>(),
-                 clr::typeof<DB::PointElementReferenceProxy>()},
-        BaseCase{"EdgeFace", clr::typeof<DB::PointOnEdgeFaceIntersectionProxy>(),
-                 clr::typeof<DB::PointElementReferenceProxy>()},
-        BaseCase{"EdgeEdge", clr::typeof<DB::PointOnEdgeEdgeIntersectionProxy>(),
-                 clr::typeof<DB::PointElementReferenceProxy>()},
-        BaseCase{"RelativeToPoint", clr::typeof<DB::PointRelativeToPointProxy>(),
-                 clr::typeof<DB::PointElementReferenceProxy>()},
-        BaseCase{"Location", clr::typeof<DB::LocationProxy>(), clr::typeof<APIObjectProxy>()},
-        BaseCase{"LocationCurve", clr::typeof<DB::LocationCurveProxy>(), clr::typeof<DB::LocationProxy>()},
-        BaseCase{"LocationPoint", clr::typeof<DB::LocationPointProxy>(), clr::typeof<DB::LocationProxy>()},
-        BaseCase{"LocationPointImpl", clr::typeof<DB::LocationPointImpl>(), clr::typeof<clr::Object>()},
-        BaseCase{"ElementTransformUtils", clr::typeof<DB::ElementTransformUtilsProxy>(),
-                 clr::typeof<clr::Object>()},
-        BaseCase{"SupressJournaling", clr::typeof<DB::SupressJournalingTransactionsProxy>(),
-                 clr::typeof<clr::Object>()}),
+        BaseCase{"PointElementReference", clr::typeOf<DB::PointElementReferenceProxy>(),
+                 clr::typeOf<clr::Object>()},
+        BaseCase{"PointOnPlane", clr::typeOf<DB::PointOnPlaneProxy>(),
+                 clr::typeOf<DB::PointElementReferenceProxy>()},
+        BaseCase{"PointOnEdge", clr::typeOf<DB::PointOnEdgeProxy>(),
+                 clr::typeOf<DB::PointElementReferenceProxy>()},
+        BaseCase{"PointOnFace", clr::typeOf<DB::PointOnFaceProxy>(),
+                 clr::typeOf<DB::PointElementReferenceProxy>()},
+        BaseCase{"EdgeFace", clr::typeOf<DB::PointOnEdgeFaceIntersectionProxy>(),
+                 clr::typeOf<DB::PointElementReferenceProxy>()},
+        BaseCase{"EdgeEdge", clr::typeOf<DB::PointOnEdgeEdgeIntersectionProxy>(),
+                 clr::typeOf<DB::PointElementReferenceProxy>()},
+        BaseCase{"RelativeToPoint", clr::typeOf<DB::PointRelativeToPointProxy>(),
+                 clr::typeOf<DB::PointElementReferenceProxy>()},
+        BaseCase{"Location", clr::typeOf<DB::LocationProxy>(), clr::typeOf<APIObjectProxy>()},
+        BaseCase{"LocationCurve", clr::typeOf<DB::LocationCurveProxy>(), clr::typeOf<DB::LocationProxy>()},
+        BaseCase{"LocationPoint", clr::typeOf<DB::LocationPointProxy>(), clr::typeOf<DB::LocationProxy>()},
+        BaseCase{"LocationPointImpl", clr::typeOf<DB::LocationPointImpl>(), clr::typeOf<clr::Object>()},
+        BaseCase{"ElementTransformUtils", clr::typeOf<DB::ElementTransformUtilsProxy>(),
+                 clr::typeOf<clr::Object>()},
+        BaseCase{"SupressJournaling", clr::typeOf<DB::SupressJournalingTransactionsProxy>(),
+                 clr::typeOf<clr::Object>()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
@@ -187,7 +187,7 @@ TEST_F(Locations, LocationOverANullElementFails) {
 }
 
 TEST_F(Locations, PointLocationCreatesAndKeepsItsStrategy) {
-  auto location = clr::gcnew<PointLocation>(m_element, clr::typeof<CountedStrategy>());
+  auto location = clr::gcnew<PointLocation>(m_element, clr::typeOf<CountedStrategy>());
   EXPECT_EQ(location->getAPIElement(), m_element);
   EXPECT_EQ(location->getNativeObject(), static_cast<Element*>(&m_point));
   auto strategy = location->get_LocationPointImpl().as<CountedStrategy>();
@@ -197,7 +197,7 @@ TEST_F(Locations, PointLocationCreatesAndKeepsItsStrategy) {
 }
 
 TEST_F(Locations, PointLocationAndStrategyAreFreedTogether) {
-  auto location = clr::gcnew<PointLocation>(m_element, clr::typeof<CountedStrategy>());
+  auto location = clr::gcnew<PointLocation>(m_element, clr::typeOf<CountedStrategy>());
   ASSERT_EQ(CountedStrategy::s_live.load(), 1);
   location = nullptr;
   clr::GC::WaitForPendingFinalizers();
@@ -206,7 +206,7 @@ TEST_F(Locations, PointLocationAndStrategyAreFreedTogether) {
 }
 
 TEST_F(Locations, StrategyOutlivingItsLocationSeesNoLocation) {
-  auto location = clr::gcnew<PointLocation>(m_element, clr::typeof<CountedStrategy>());
+  auto location = clr::gcnew<PointLocation>(m_element, clr::typeOf<CountedStrategy>());
   auto strategy = location->get_LocationPointImpl().as<CountedStrategy>();
   location = nullptr;
   clr::GC::WaitForPendingFinalizers();
@@ -215,7 +215,7 @@ TEST_F(Locations, StrategyOutlivingItsLocationSeesNoLocation) {
 
 TEST_F(Locations, TypeThatIsNoStrategyLeavesNone) {
   int before = NotAStrategy::s_made.load();
-  auto location = clr::gcnew<PointLocation>(m_element, clr::typeof<NotAStrategy>());
+  auto location = clr::gcnew<PointLocation>(m_element, clr::typeOf<NotAStrategy>());
   EXPECT_EQ(NotAStrategy::s_made.load(), before + 1);
   EXPECT_FALSE(location->get_LocationPointImpl());
   EXPECT_EQ(location->getNativeObject(), static_cast<Element*>(&m_point));
@@ -243,7 +243,7 @@ TEST_P(FailingCreation, PassesTheRuntimesFailureOnAndLeavesNothingBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Handwritten, FailingCreation,
-                         ::testing::Values(FailingCase{"ThrowingConstructor", clr::typeof<ThrowingStrategy>(),
+                         ::testing::Values(FailingCase{"ThrowingConstructor", clr::typeOf<ThrowingStrategy>(),
                                                        [](const std::exception_ptr& thrown) {
                                                          try {
                                                            std::rethrow_exception(thrown);
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Handwritten, FailingCreation,
                                                          EXPECT_THROW(std::rethrow_exception(thrown),
                                                                       clr::ArgumentNullException);
                                                        }},
-                                           FailingCase{"NoFittingConstructor", clr::typeof<DB::UVProxy>(),
+                                           FailingCase{"NoFittingConstructor", clr::typeOf<DB::UVProxy>(),
                                                        [](const std::exception_ptr& thrown) {
                                                          EXPECT_THROW(std::rethrow_exception(thrown),
                                                                       clr::MissingMethodException);

@@ -137,7 +137,7 @@ TEST_F(LocationsTest, MoveByZeroStillMovesAndAnApplicationErrorIsFalse) {
 }
 
 TEST_F(LocationsTest, StrategyOverridingOnlyThePointGetterMovesAndRefusesRotation) {
-  auto location = pointLocation(clr::typeof<OriginStrategy>());
+  auto location = pointLocation(clr::typeOf<OriginStrategy>());
   OriginStrategy::s_reads = 0;
   auto point = LocationPointProxy::get_Point(location);
   EXPECT_EQ(OriginStrategy::s_reads, 3);  // once per coordinate
@@ -160,7 +160,7 @@ TEST_F(LocationsTest, StrategyOverridingOnlyThePointGetterMovesAndRefusesRotatio
 }
 
 TEST_F(LocationsTest, DefaultSetterFailsWhenTheMoveIsRefusedOrTheValueNull) {
-  auto location = pointLocation(clr::typeof<OriginStrategy>());
+  auto location = pointLocation(clr::typeOf<OriginStrategy>());
   FaultInjector::armApplicationException("ElementTransformUtils::moveElement", L"Refused.");
   try {
     LocationPointProxy::set_Point(location, clr::gcnew<XYZProxy>(4.0, 5.0, 6.0));
@@ -179,7 +179,7 @@ TEST_F(LocationsTest, DefaultSetterFailsWhenTheMoveIsRefusedOrTheValueNull) {
 }
 
 TEST_F(LocationsTest, StrategyThatRefusesTheSetterIsCalledVirtually) {
-  auto location = pointLocation(clr::typeof<FixedStrategy>());
+  auto location = pointLocation(clr::typeOf<FixedStrategy>());
   EXPECT_THROW(LocationPointProxy::set_Point(location, clr::gcnew<XYZProxy>(4.0, 5.0, 6.0)),
                InvalidOperationExceptionProxy);
   EXPECT_EQ(originOf(*location), XYZ(1, 0, 0));
@@ -187,7 +187,7 @@ TEST_F(LocationsTest, StrategyThatRefusesTheSetterIsCalledVirtually) {
 }
 
 TEST_F(LocationsTest, TypeThatIsNoStrategyFailsEachMemberWithAnEmptyMessage) {
-  auto location = pointLocation(clr::typeof<NotAStrategy>());
+  auto location = pointLocation(clr::typeOf<NotAStrategy>());
   struct Case {
     const char* member;
     void (*call)(const Ref<LocationPointProxy>&);

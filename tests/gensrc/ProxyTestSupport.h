@@ -26,7 +26,7 @@ inline std::string managedName(std::string qualified) {
 
 template <class T>
 std::string fullNameOf() {
-  return utf8(clr::typeof<T>()->get_FullName());
+  return utf8(clr::typeOf<T>()->get_FullName());
 }
 
 using testkit::WithApplication;

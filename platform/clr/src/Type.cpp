@@ -200,7 +200,7 @@ Ref<Type> Object::GetType() const {
     if (it != reg.types.end()) return it->second;
   }
   detail::TypeCaps caps;
-  caps.base = typeof<Object>();  // registered before the lock below is taken
+  caps.base = typeOf<Object>();  // registered before the lock below is taken
   std::unique_lock lock(reg.mutex);
   auto [it, inserted] = reg.types.try_emplace(std::type_index(info));
   if (inserted) it->second = gcnew<Type>(Type::Key(), info, &reg.caps.emplace_back(std::move(caps)));

@@ -34,7 +34,7 @@ struct InterfaceToNative {
   static void ManagedToNative(const clr::Ref<M>& m, N** out, const ArgDescriptor* d) {
     if (!referenceRule<Self>(isNullManaged(m), out, d)) return;
     OwnerInterfaceBase bridge;
-    Quandrel::Zarpo::Proxy::MapOfBridgeCreators::createBridge(bridge, m, clr::typeof<M>());
+    Quandrel::Zarpo::Proxy::MapOfBridgeCreators::createBridge(bridge, m, clr::typeOf<M>());
     N* p = dynamic_cast<N*>(bridge.get());
     // Let go only of a bridge that is the interface: anything else stays in the local owner and
     // is deleted with it instead of leaking.

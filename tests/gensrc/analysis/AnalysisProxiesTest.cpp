@@ -54,7 +54,7 @@ AnalysisRow row(std::string name, Creator create) {
       create,
       [](ADocument& doc) -> Element* { return doc.create<Native>(); },
       [](const clr::Ref<clr::Object>& o) { return o.as<Proxy>() && o.as<Base>() && o.as<ElementProxy>(); },
-      [] { return clr::typeof<Proxy>()->get_BaseType() == clr::typeof<Base>(); },
+      [] { return clr::typeOf<Proxy>()->get_BaseType() == clr::typeOf<Base>(); },
       [] { return fullNameOf<Proxy>(); },
       [](const clr::Ref<clr::Object>& o) -> Element* {
         return corebrix::downcast<Native*>(o.as<ElementProxy>()->getNativeObjectAsElement());

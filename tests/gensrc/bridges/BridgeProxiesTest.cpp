@@ -73,7 +73,7 @@ class Bridges : public ::testing::Test {
   using B = typename S::BridgeType;
 
   static void bridge(OwnerInterfaceBase& owner, const clr::Ref<clr::Object>& obj) {
-    MapOfBridgeCreators::createBridge(owner, obj, clr::typeof<M>());
+    MapOfBridgeCreators::createBridge(owner, obj, clr::typeOf<M>());
   }
 };
 TYPED_TEST_SUITE(Bridges, Services);
@@ -161,11 +161,11 @@ void checkWeakWrapper(const std::string& qualified, const std::string& unit,
     auto wrapper = clr::gcnew<Wrapper>(&native);
     clr::Ref<clr::Object> object = wrapper;
     EXPECT_TRUE(object.is<Managed>());
-    EXPECT_EQ(clr::typeof<Wrapper>()->get_BaseType(), base);
+    EXPECT_EQ(clr::typeOf<Wrapper>()->get_BaseType(), base);
 
     // A wrapper is bridged like any add-in object; the bridge holds the wrapper.
     OwnerInterfaceBase owner;
-    MapOfBridgeCreators::createBridge(owner, object, clr::typeof<Managed>());
+    MapOfBridgeCreators::createBridge(owner, object, clr::typeOf<Managed>());
     auto* bridge = dynamic_cast<InterfaceBridge*>(owner.get());
     ASSERT_NE(bridge, nullptr);
     EXPECT_EQ(bridge->getManagedInterface().get(), object.get());
@@ -189,12 +189,12 @@ void checkWeakWrapper(const std::string& qualified, const std::string& unit,
 TEST(NativeWrappers, WatchTheNativeInterfaceAndAreBridgedAgain) {
   checkWeakWrapper<ICustomFieldPropertiesNativeWrapper, ICustomFieldPropertiesBase, ICustomFieldProperties>(
       "Quandrel::Zarpo::Proxy::DB::ICustomFieldPropertiesNativeWrapper::ICustomFieldPropertiesNativeWrapper",
-      "gensrc/bridges/APIICustomFieldPropertiesProxy.cpp", clr::typeof<clr::Object>());
+      "gensrc/bridges/APIICustomFieldPropertiesProxy.cpp", clr::typeOf<clr::Object>());
   checkWeakWrapper<IAnalyticalAutomationCallbackNativeWrapper, IAnalyticalAutomationCallbackBase,
                    IAnalyticalAutomationCallback>(
       "Quandrel::Zarpo::Proxy::DB::Structure::IAnalyticalAutomationCallbackNativeWrapper::"
       "IAnalyticalAutomationCallbackNativeWrapper",
-      "gensrc/bridges/APIIAnalyticalAutomationCallbackProxy.cpp", clr::typeof<clr::Object>());
+      "gensrc/bridges/APIIAnalyticalAutomationCallbackProxy.cpp", clr::typeOf<clr::Object>());
 }
 
 TEST(NativeWrappers, TheDataManagerServerWrapperIsAnExternalServerWrapper) {
@@ -205,11 +205,11 @@ TEST(NativeWrappers, TheDataManagerServerWrapperIsAnExternalServerWrapper) {
   EXPECT_TRUE(object.is<IExternalDataManagerServerBase>());
   EXPECT_TRUE(object.is<IExternalServerBase>());
   EXPECT_TRUE(object.is<IExternalServerNativeWrapper>());
-  EXPECT_EQ(clr::typeof<IExternalDataManagerServerNativeWrapper>()->get_BaseType(),
-            clr::typeof<IExternalServerNativeWrapper>());
+  EXPECT_EQ(clr::typeOf<IExternalDataManagerServerNativeWrapper>()->get_BaseType(),
+            clr::typeOf<IExternalServerNativeWrapper>());
 
   OwnerInterfaceBase owner;
-  MapOfBridgeCreators::createBridge(owner, object, clr::typeof<IExternalDataManagerServerBase>());
+  MapOfBridgeCreators::createBridge(owner, object, clr::typeOf<IExternalDataManagerServerBase>());
   auto* bridge = dynamic_cast<IExternalDataManagerServerBridge*>(owner.get());
   ASSERT_NE(bridge, nullptr);
   EXPECT_EQ(bridge->getManagedIExternalDataManagerServer().get(),

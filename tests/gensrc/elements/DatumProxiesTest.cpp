@@ -90,10 +90,10 @@ ElementRow elementRow(std::string name, Creator create) {
       [](Element* e) -> clr::Ref<clr::Object> { return clr::gcnew<Proxy>(static_cast<Native*>(e)); },
       [](const clr::Ref<clr::Object>& o) { return static_cast<bool>(o.as<Proxy>()); },
       [] {
-        return clr::typeof<Proxy>()->get_BaseType() == clr::typeof<ExpectedBase>() &&
+        return clr::typeOf<Proxy>()->get_BaseType() == clr::typeOf<ExpectedBase>() &&
                std::is_base_of_v<ElementProxy, Proxy>;
       },
-      utf8(clr::typeof<Proxy>()->get_FullName()),
+      utf8(clr::typeOf<Proxy>()->get_FullName()),
       std::string(Proxy::kClass.view()),
       [](const clr::Ref<clr::Object>& o) -> Element* { return (o.as<Proxy>().get()->*Access)(); },
       [](const clr::Ref<clr::Object>& o) { o.as<Proxy>()->Dispose(); },
@@ -208,7 +208,7 @@ TEST(SketchEditScopeProxyTest, TheOwnedFlagReachesTheEditScopeBase) {
     clr::Ref<clr::Object> owning = SketchEditScopeProxy_SketchEditScope_Creator(owned, true);
     auto single = clr::gcnew<SketchEditScopeProxy>(ownedByDefault);
     ASSERT_TRUE(borrowing.as<SketchEditScopeProxy>());
-    EXPECT_EQ(clr::typeof<SketchEditScopeProxy>()->get_BaseType(), clr::typeof<EditScopeProxy>());
+    EXPECT_EQ(clr::typeOf<SketchEditScopeProxy>()->get_BaseType(), clr::typeOf<EditScopeProxy>());
     EXPECT_EQ(borrowing.as<SketchEditScopeProxy>()->getNativeObjectAsSketchEditScope(), borrowed);
     EXPECT_EQ(owning.as<SketchEditScopeProxy>()->getNativeObjectAsSketchEditScope(), owned);
     EXPECT_EQ(single->getNativeObjectAsSketchEditScope(), ownedByDefault);
@@ -256,7 +256,7 @@ WeakRow weakRow(std::string name, std::string unit) {
         return clr::gcnew<Proxy>(static_cast<Native*>(p), owned);
       },
       [](void* p) -> clr::Ref<clr::Object> { return clr::gcnew<Proxy>(static_cast<Native*>(p)); },
-      [] { return clr::typeof<Proxy>()->get_BaseType() == clr::typeof<ExpectedBase>(); },
+      [] { return clr::typeOf<Proxy>()->get_BaseType() == clr::typeOf<ExpectedBase>(); },
       [](const clr::Ref<clr::Object>& o) -> void* { return (o.as<Proxy>().get()->*Access)(); },
       [](const clr::Ref<clr::Object>& o) { return Proxy::get_IsValidObject(o.as<Proxy>()); },
       [](const clr::Ref<clr::Object>& o) { o.as<Proxy>()->Dispose(); },
@@ -426,7 +426,7 @@ TEST(LevelAssociationDataProxyTest, WatchingProxyFailsOnceTheCellIsDeleted) {
   auto data = proxy.as<LevelAssociationDataProxy>();
   ASSERT_TRUE(data);
   EXPECT_EQ(data->getNativeObjectAsLevelAssociationCell(), cell.get());
-  EXPECT_EQ(clr::typeof<LevelAssociationDataProxy>()->get_BaseType(), clr::typeof<clr::Object>());
+  EXPECT_EQ(clr::typeOf<LevelAssociationDataProxy>()->get_BaseType(), clr::typeOf<clr::Object>());
 
   cell.reset();
   EXPECT_FALSE(LevelAssociationDataProxy::get_IsValidObject(data));

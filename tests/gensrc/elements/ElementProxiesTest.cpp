@@ -71,7 +71,7 @@ std::function<std::unique_ptr<AObject>()> maker() {
 }
 template <class... P>
 std::function<TypeChain()> chainOf() {
-  return [] { return TypeChain{clr::typeof<P>()...}; };
+  return [] { return TypeChain{clr::typeOf<P>()...}; };
 }
 template <class P, class N, N* (P::*Accessor)() const>
 std::function<AObject*(const clr::Ref<clr::Object>&)> accessor() {
@@ -219,23 +219,23 @@ INSTANTIATE_TEST_SUITE_P(Registered, Creators, ::testing::ValuesIn(creatorCases(
 TEST(CurveProxies, NameTheirBasesForTheTypeChain) {
   using namespace DB;
   const std::vector<std::pair<clr::Ref<clr::Type>, clr::Ref<clr::Type>>> bases = {
-      {clr::typeof<CurveElementProxy>(), clr::typeof<ElementProxy>()},
-      {clr::typeof<Structure::AreaReinforcementCurveProxy>(), clr::typeof<CurveElementProxy>()},
-      {clr::typeof<CurveByPointsProxy>(), clr::typeof<CurveElementProxy>()},
-      {clr::typeof<SymbolicCurveProxy>(), clr::typeof<CurveElementProxy>()},
-      {clr::typeof<DetailCurveProxy>(), clr::typeof<CurveElementProxy>()},
-      {clr::typeof<ModelCurveProxy>(), clr::typeof<CurveElementProxy>()},
-      {clr::typeof<DetailLineProxy>(), clr::typeof<DetailCurveProxy>()},
-      {clr::typeof<DetailArcProxy>(), clr::typeof<DetailCurveProxy>()},
-      {clr::typeof<DetailEllipseProxy>(), clr::typeof<DetailCurveProxy>()},
-      {clr::typeof<DetailNurbSplineProxy>(), clr::typeof<DetailCurveProxy>()},
-      {clr::typeof<ModelLineProxy>(), clr::typeof<ModelCurveProxy>()},
-      {clr::typeof<ModelArcProxy>(), clr::typeof<ModelCurveProxy>()},
-      {clr::typeof<ModelEllipseProxy>(), clr::typeof<ModelCurveProxy>()},
-      {clr::typeof<ModelHermiteSplineProxy>(), clr::typeof<ModelCurveProxy>()},
-      {clr::typeof<ModelNurbSplineProxy>(), clr::typeof<ModelCurveProxy>()},
-      {clr::typeof<Electrical::AreaBasedLoadBoundaryLineDataProxy>(), clr::typeof<clr::Object>()},
-      {clr::typeof<PointLocationOnCurveProxy>(), clr::typeof<clr::Object>()},
+      {clr::typeOf<CurveElementProxy>(), clr::typeOf<ElementProxy>()},
+      {clr::typeOf<Structure::AreaReinforcementCurveProxy>(), clr::typeOf<CurveElementProxy>()},
+      {clr::typeOf<CurveByPointsProxy>(), clr::typeOf<CurveElementProxy>()},
+      {clr::typeOf<SymbolicCurveProxy>(), clr::typeOf<CurveElementProxy>()},
+      {clr::typeOf<DetailCurveProxy>(), clr::typeOf<CurveElementProxy>()},
+      {clr::typeOf<ModelCurveProxy>(), clr::typeOf<CurveElementProxy>()},
+      {clr::typeOf<DetailLineProxy>(), clr::typeOf<DetailCurveProxy>()},
+      {clr::typeOf<DetailArcProxy>(), clr::typeOf<DetailCurveProxy>()},
+      {clr::typeOf<DetailEllipseProxy>(), clr::typeOf<DetailCurveProxy>()},
+      {clr::typeOf<DetailNurbSplineProxy>(), clr::typeOf<DetailCurveProxy>()},
+      {clr::typeOf<ModelLineProxy>(), clr::typeOf<ModelCurveProxy>()},
+      {clr::typeOf<ModelArcProxy>(), clr::typeOf<ModelCurveProxy>()},
+      {clr::typeOf<ModelEllipseProxy>(), clr::typeOf<ModelCurveProxy>()},
+      {clr::typeOf<ModelHermiteSplineProxy>(), clr::typeOf<ModelCurveProxy>()},
+      {clr::typeOf<ModelNurbSplineProxy>(), clr::typeOf<ModelCurveProxy>()},
+      {clr::typeOf<Electrical::AreaBasedLoadBoundaryLineDataProxy>(), clr::typeOf<clr::Object>()},
+      {clr::typeOf<PointLocationOnCurveProxy>(), clr::typeOf<clr::Object>()},
   };
   for (const auto& [type, base] : bases) EXPECT_EQ(type->get_BaseType(), base) << utf8(type->get_FullName());
 }

@@ -607,7 +607,7 @@ TEST(FormsTest, EachFormCrossesAsItsOwnProxyOverItsElement) {
   EXPECT_EQ(crossing<Element>(sweep).as<SweepProxy>()->getNativeObjectAsSweepElem(), sweep);
   EXPECT_EQ(crossing<Element>(sweptBlend).as<SweptBlendProxy>()->getSweptBlendElem(), sweptBlend);
   Ref<clr::Object> generic = crossing<Element>(genSweep);
-  EXPECT_EQ(generic->GetType(), clr::typeof<GenericFormProxy>());
+  EXPECT_EQ(generic->GetType(), clr::typeOf<GenericFormProxy>());
   EXPECT_EQ(generic.as<GenericFormProxy>()->getNativeObjectAsGenSweep(), genSweep);
   EXPECT_EQ(
       crossing<Element>(combination).as<GeomCombinationProxy>()->getNativeObjectAsFamilyGeomCombination(),
@@ -621,7 +621,7 @@ TEST(FormsTest, InsertableObjectCrossesAsAnElementTypeProxy) {
   Ref<clr::Object> proxy = crossing<Element>(insertable);
   ASSERT_TRUE(proxy.as<InsertableObjectProxy>());
   EXPECT_TRUE(proxy.as<ElementTypeProxy>());
-  EXPECT_EQ(clr::typeof<InsertableObjectProxy>()->get_BaseType(), clr::typeof<ElementTypeProxy>());
+  EXPECT_EQ(clr::typeOf<InsertableObjectProxy>()->get_BaseType(), clr::typeOf<ElementTypeProxy>());
   EXPECT_EQ(proxy.as<InsertableObjectProxy>()->getNativeObjectAsInsertableObj(), insertable);
 }
 
@@ -638,11 +638,11 @@ TEST(FormsTest, CastAccessorsAnswerNullForAForeignElement) {
 }
 
 TEST_F(SketchMembersTest, CalculationLocationsCrossAsTheirOwnClasses) {
-  EXPECT_EQ(crossing<Element>(c.pointNative)->GetType(), clr::typeof<SpatialElementCalculationPointProxy>());
+  EXPECT_EQ(crossing<Element>(c.pointNative)->GetType(), clr::typeOf<SpatialElementCalculationPointProxy>());
   EXPECT_EQ(crossing<Element>(c.pairNative)->GetType(),
-            clr::typeof<SpatialElementFromToCalculationPointsProxy>());
+            clr::typeOf<SpatialElementFromToCalculationPointsProxy>());
   Ref<clr::Object> plain = crossing<Element>(c.locationNative);
-  EXPECT_EQ(plain->GetType(), clr::typeof<SpatialElementCalculationLocationProxy>());
+  EXPECT_EQ(plain->GetType(), clr::typeOf<SpatialElementCalculationLocationProxy>());
   Ref<XYZProxy> marker = SpatialElementCalculationLocationProxy::get_MarkerPosition(
       plain.as<SpatialElementCalculationLocationProxy>());
   EXPECT_EQ(XYZProxy::get_X(marker), 7.0);

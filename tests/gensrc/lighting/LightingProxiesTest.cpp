@@ -95,8 +95,8 @@ LightingRow row(std::string name, Creator create, std::string holderUnit) {
       [] { return Native::liveCount(); },
       [](const clr::Ref<clr::Object>& o) { return o.as<Proxy>() && o.as<Holder>(); },
       [] {
-        return clr::typeof<Proxy>()->get_BaseType() == clr::typeof<ExpectedBase>() &&
-               clr::typeof<Holder>()->get_BaseType() == clr::typeof<clr::Object>();
+        return clr::typeOf<Proxy>()->get_BaseType() == clr::typeOf<ExpectedBase>() &&
+               clr::typeOf<Holder>()->get_BaseType() == clr::typeOf<clr::Object>();
       },
       [] { return fullNameOf<Proxy>(); },
       [](const clr::Ref<clr::Object>& o) -> void* {

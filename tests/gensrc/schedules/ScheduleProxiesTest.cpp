@@ -404,14 +404,14 @@ TEST(Creators, BuildTheirClassOverTheElementWithTheRightBaseChain) {
   auto sheetInstance = made.as<ScheduleSheetInstanceProxy>();
   ASSERT_TRUE(sheetInstance);
   EXPECT_EQ(sheetInstance->getNativeObjectAsElement(), instance);
-  EXPECT_EQ(clr::typeof<ScheduleSheetInstanceProxy>()->get_BaseType(), clr::typeof<ElementProxy>());
+  EXPECT_EQ(clr::typeOf<ScheduleSheetInstanceProxy>()->get_BaseType(), clr::typeOf<ElementProxy>());
 
   auto* schedule = doc.create<DBViewSchedule>(AString(L"Doors"));
   made = ViewScheduleProxy_DBViewSchedule_Creator(schedule, true);
   auto view = made.as<ViewScheduleProxy>();
   ASSERT_TRUE(view);
   EXPECT_EQ(view->getNativeObjectAsDBView(), schedule);
-  EXPECT_EQ(clr::typeof<ViewScheduleProxy>()->get_BaseType(), clr::typeof<TableViewProxy>());
+  EXPECT_EQ(clr::typeOf<ViewScheduleProxy>()->get_BaseType(), clr::typeOf<TableViewProxy>());
   view->Dispose();  // the document keeps its view
   EXPECT_EQ(doc.getElement(schedule->getId()), schedule);
 }
@@ -425,8 +425,8 @@ class CountedArgs : public ExternalDataManagerChangedEventArgs {
 };
 
 TEST(Creators, EventArgumentsGiveTheBaseThePointerAndTheOwnedFlag) {
-  EXPECT_EQ(clr::typeof<ExternalDataManagerChangedEventArgsProxy>()->get_BaseType(),
-            clr::typeof<ZarpoAPISingleEventArgsProxy>());
+  EXPECT_EQ(clr::typeOf<ExternalDataManagerChangedEventArgsProxy>()->get_BaseType(),
+            clr::typeOf<ZarpoAPISingleEventArgsProxy>());
   CountedArgs::s_destroyed = 0;
   CountedArgs lent(nullptr, 2);
   auto borrowed =
@@ -469,7 +469,7 @@ TEST(ExternalDataManagerCommandIdProxyTest, HandsItsGuidToTheBase) {
   const clr::Guid guid = clr::Guid::NewGuid();
   auto id = clr::gcnew<ExternalDataManagerCommandIdProxy>(guid);
   EXPECT_EQ(id->get_Guid(), guid);
-  EXPECT_EQ(clr::typeof<ExternalDataManagerCommandIdProxy>()->get_BaseType(), clr::typeof<GuidEnumProxy>());
+  EXPECT_EQ(clr::typeOf<ExternalDataManagerCommandIdProxy>()->get_BaseType(), clr::typeOf<GuidEnumProxy>());
 }
 
 // One row per class: two equal values from distinct objects and a different one.

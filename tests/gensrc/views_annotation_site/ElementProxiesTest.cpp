@@ -75,8 +75,8 @@ ElementRow row(const char* name, Creator creator) {
       name,
       [](ADocument& d) -> Element* { return d.create<N>(); },
       creator,
-      [](const clr::Ref<clr::Object>& o) { return o.as<P>() && o->GetType() == clr::typeof<P>(); },
-      [] { return clr::typeof<P>()->get_BaseType() == clr::typeof<Base>(); },
+      [](const clr::Ref<clr::Object>& o) { return o.as<P>() && o->GetType() == clr::typeOf<P>(); },
+      [] { return clr::typeOf<P>()->get_BaseType() == clr::typeOf<Base>(); },
       [](Element* e, bool owned) -> clr::Ref<ElementProxy> {
         return clr::gcnew<P>(static_cast<N*>(e), owned);
       },
@@ -130,7 +130,7 @@ class ElementProxies : public WithDocument, public ::testing::WithParamInterface
 
 TEST_P(ElementProxies, CreatorBuildsItsOwnClassWhoseBaseHoldsTheElement) {
   const ElementRow& r = GetParam();
-  EXPECT_TRUE(r.baseIsNamed()) << "typeof's base type is not the base proxy";
+  EXPECT_TRUE(r.baseIsNamed()) << "typeOf's base type is not the base proxy";
   for (bool owned : {false, true}) {
     SCOPED_TRACE(owned ? "owned" : "borrowed");
     Element* native = r.make(document());

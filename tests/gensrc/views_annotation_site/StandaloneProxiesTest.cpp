@@ -211,7 +211,7 @@ TEST_P(OwnedValueProxies, DisposeReleasesTheObjectOnceAndLaterAccessFails) {
   const int before = r.live();
   void* native = r.makeNative();
   Obj proxy = r.own(native);
-  EXPECT_EQ(clr::typeof<clr::Object>(), proxy->GetType()->get_BaseType());
+  EXPECT_EQ(clr::typeOf<clr::Object>(), proxy->GetType()->get_BaseType());
   EXPECT_TRUE(r.isValid(proxy));
   EXPECT_EQ(r.access(proxy), native);
 
@@ -300,8 +300,8 @@ WeakRow weakRow(const char* name, Creator creator) {
                  [](void* p) { delete static_cast<N*>(p); },
                  [](void* p, bool owned) -> Obj { return clr::gcnew<P>(static_cast<N*>(p), owned); },
                  creator,
-                 [](const Obj& o) { return o.as<P>() && o->GetType() == clr::typeof<P>(); },
-                 [] { return clr::typeof<P>()->get_BaseType() == clr::typeof<Base>(); },
+                 [](const Obj& o) { return o.as<P>() && o->GetType() == clr::typeOf<P>(); },
+                 [] { return clr::typeOf<P>()->get_BaseType() == clr::typeOf<Base>(); },
                  [](const Obj& o) -> void* { return static_cast<N*>(((*o.as<H>()).*Access)()); },
                  [](const Obj& o) { return H::get_IsValidObject(o.as<H>()); },
                  &liveOf<N>};

@@ -215,7 +215,7 @@ TYPED_TEST(InterfaceToManaged, ABridgeOverAnObjectOfAnotherKindGivesNull) {
   // A bridge whose object is not of the interface is invalid; one made for it comes back itself.
   OwnerInterfaceBase owner;
   clr::Ref<M> addIn = clr::gcnew<AddIn<M>>();
-  Quandrel::Zarpo::Proxy::MapOfBridgeCreators::createBridge(owner, addIn, clr::typeof<M>());
+  Quandrel::Zarpo::Proxy::MapOfBridgeCreators::createBridge(owner, addIn, clr::typeOf<M>());
   N* bridge = dynamic_cast<N*>(owner.get());
   ASSERT_NE(bridge, nullptr);
   EXPECT_EQ(this->toManaged(bridge), addIn);

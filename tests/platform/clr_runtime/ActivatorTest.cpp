@@ -82,7 +82,7 @@ using namespace activator_samples;
 using clr::Activator;
 using clr::gcnew;
 using clr::Ref;
-using clr::typeof;
+using clr::typeOf;
 
 namespace {
 
@@ -105,10 +105,10 @@ class ActivatorBinds : public testing::TestWithParam<BindCase> {
 TEST_P(ActivatorBinds, TheMostSpecificFittingConstructor) {
   const BindCase& c = GetParam();
   std::vector<Ref<clr::Object>> args = c.args();
-  Ref<clr::Object> made = Activator::CreateInstance(typeof<Target>(), args);
+  Ref<clr::Object> made = Activator::CreateInstance(typeOf<Target>(), args);
   Ref<Target> t = made.as<Target>();
   ASSERT_TRUE(t);
-  EXPECT_EQ(made->GetType(), typeof<Target>());
+  EXPECT_EQ(made->GetType(), typeOf<Target>());
   EXPECT_EQ(t->chosen, c.chosen);
   EXPECT_EQ(t->number, c.number);
   if (!args.empty()) {
@@ -164,7 +164,7 @@ class ActivatorRefuses : public testing::TestWithParam<FailCase> {
 TEST_P(ActivatorRefuses, ArgumentsThatNoSingleConstructorFits) {
   const FailCase& c = GetParam();
   try {
-    Activator::CreateInstance(typeof<Target>(), c.args());
+    Activator::CreateInstance(typeOf<Target>(), c.args());
     FAIL() << "no exception";
   } catch (const clr::MissingMethodException& e) {
     EXPECT_EQ(c.failure, Failure::Missing);
@@ -208,7 +208,7 @@ TEST(Activator, NullTypeIsAnArgumentNullExceptionNamingType) {
 
 TEST(Activator, ClassWithoutRegisteredConstructorIsMissingMethodNamingTheType) {
   try {
-    Activator::CreateInstance(typeof<Unregistered>());
+    Activator::CreateInstance(typeOf<Unregistered>());
     FAIL() << "no exception";
   } catch (const clr::MissingMethodException& e) {
     EXPECT_EQ(e.get_Message()->ToUtf8(), "Constructor on type 'activator_samples.Unregistered' not found.");
@@ -218,7 +218,7 @@ TEST(Activator, ClassWithoutRegisteredConstructorIsMissingMethodNamingTheType) {
 TEST(Activator, ThrowingConstructorIsWrappedWithTheOriginalAsInner) {
   registerSamples();
   try {
-    Activator::CreateInstance(typeof<Exploder>(), {gcnew<Animal>()});
+    Activator::CreateInstance(typeOf<Exploder>(), {gcnew<Animal>()});
     FAIL() << "no exception";
   } catch (const clr::TargetInvocationException& e) {
     ASSERT_TRUE(e.get_InnerException());
@@ -229,7 +229,7 @@ TEST(Activator, ThrowingConstructorIsWrappedWithTheOriginalAsInner) {
     }
   }
   try {
-    Activator::CreateInstance(typeof<Exploder>(), {gcnew<Car>()});
+    Activator::CreateInstance(typeOf<Exploder>(), {gcnew<Car>()});
     FAIL() << "no exception";
   } catch (const clr::TargetInvocationException& e) {
     try {
@@ -243,7 +243,7 @@ TEST(Activator, ThrowingConstructorIsWrappedWithTheOriginalAsInner) {
 TEST(Activator, StrategyReceivesItsDerivedOwner) {
   registerSamples();
   Ref<PointLocation> owner = gcnew<PointLocation>();
-  Ref<Strategy> s = Activator::CreateInstance(typeof<Strategy>(), {owner}).as<Strategy>();
+  Ref<Strategy> s = Activator::CreateInstance(typeOf<Strategy>(), {owner}).as<Strategy>();
   ASSERT_TRUE(s);
   EXPECT_EQ(s->owner, owner);
 }

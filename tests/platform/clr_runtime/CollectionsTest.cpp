@@ -474,8 +474,8 @@ TEST(Collections, ConcreteClassesAreInstancesOfTheirInterfaces) {
   EXPECT_TRUE(list.is<clr::IList<Key>>());
   EXPECT_TRUE(set.is<clr::ISet<Key>>());
   EXPECT_FALSE(set.is<clr::IList<Key>>());
-  EXPECT_TRUE(clr::typeof<clr::ICollection<Key>>()->IsInstanceOfType(set));
-  EXPECT_EQ(list->GetType(), clr::typeof<clr::List<Key>>());
+  EXPECT_TRUE(clr::typeOf<clr::ICollection<Key>>()->IsInstanceOfType(set));
+  EXPECT_EQ(list->GetType(), clr::typeOf<clr::List<Key>>());
   Ref<clr::ICollection<Key>> c = set.as<clr::ICollection<Key>>();
   c->Add(gcnew<Key>(1));
   EXPECT_FALSE(c->get_IsReadOnly());

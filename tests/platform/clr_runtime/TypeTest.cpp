@@ -40,7 +40,7 @@ class DerivedFromOnlyKnown : public OnlyKnownByGetType {};
 using namespace type_samples;
 using clr::Ref;
 using clr::Type;
-using clr::typeof;
+using clr::typeOf;
 
 namespace {
 
@@ -67,31 +67,31 @@ TEST_P(TypeNames, AreTheManagedNamesOfTheClass) {
 INSTANTIATE_TEST_SUITE_P(
     Classes, TypeNames,
     testing::Values(
-        NameCase{&typeof<SampleLevelProxy>, "Quandrel.Zarpo.Proxy.DB.SampleLevelProxy", "SampleLevelProxy"},
-        NameCase{&typeof<clr::Object>, "clr.Object", "Object"},
-        NameCase{&typeof<clr::List<SampleLevelProxy>>, "clr.List<Quandrel.Zarpo.Proxy.DB.SampleLevelProxy>",
+        NameCase{&typeOf<SampleLevelProxy>, "Quandrel.Zarpo.Proxy.DB.SampleLevelProxy", "SampleLevelProxy"},
+        NameCase{&typeOf<clr::Object>, "clr.Object", "Object"},
+        NameCase{&typeOf<clr::List<SampleLevelProxy>>, "clr.List<Quandrel.Zarpo.Proxy.DB.SampleLevelProxy>",
                  "List<Quandrel.Zarpo.Proxy.DB.SampleLevelProxy>"},
-        NameCase{&typeof<clr::IList<double>>, "clr.IList<double>", "IList<double>"}),
+        NameCase{&typeOf<clr::IList<double>>, "clr.IList<double>", "IList<double>"}),
     [](const testing::TestParamInfo<NameCase>& i) { return std::to_string(i.index); });
 
 TEST(Type, TypeofAndGetTypeGiveTheOneObjectOfTheDynamicClass) {
-  const Ref<Type>& t = typeof<SampleLevelProxy>();
-  EXPECT_EQ(&t, &typeof<SampleLevelProxy>());
+  const Ref<Type>& t = typeOf<SampleLevelProxy>();
+  EXPECT_EQ(&t, &typeOf<SampleLevelProxy>());
   Ref<clr::Object> asObject = clr::gcnew<SampleLevelProxy>();
   EXPECT_EQ(asObject->GetType(), t);
   Ref<SampleDatumPlaneProxy> asBase = clr::gcnew<SampleTopLevelProxy>();
-  EXPECT_EQ(asBase->GetType(), typeof<SampleTopLevelProxy>());
-  EXPECT_NE(asBase->GetType(), typeof<SampleDatumPlaneProxy>());
-  EXPECT_EQ(typeof<Type>(), t->GetType());
+  EXPECT_EQ(asBase->GetType(), typeOf<SampleTopLevelProxy>());
+  EXPECT_NE(asBase->GetType(), typeOf<SampleDatumPlaneProxy>());
+  EXPECT_EQ(typeOf<Type>(), t->GetType());
 }
 
 TEST(Type, BaseTypeFollowsDeclaredBasesUpToObject) {
-  const Ref<Type>& top = typeof<SampleTopLevelProxy>();
-  ASSERT_EQ(top->get_BaseType(), typeof<SampleLevelProxy>());
-  ASSERT_EQ(top->get_BaseType()->get_BaseType(), typeof<SampleDatumPlaneProxy>());
-  ASSERT_EQ(typeof<SampleDatumPlaneProxy>()->get_BaseType(), typeof<clr::Object>());
-  EXPECT_EQ(typeof<clr::Object>()->get_BaseType(), nullptr);
-  EXPECT_EQ(typeof<Thing>()->get_BaseType(), typeof<clr::Object>());
+  const Ref<Type>& top = typeOf<SampleTopLevelProxy>();
+  ASSERT_EQ(top->get_BaseType(), typeOf<SampleLevelProxy>());
+  ASSERT_EQ(top->get_BaseType()->get_BaseType(), typeOf<SampleDatumPlaneProxy>());
+  ASSERT_EQ(typeOf<SampleDatumPlaneProxy>()->get_BaseType(), typeOf<clr::Object>());
+  EXPECT_EQ(typeOf<clr::Object>()->get_BaseType(), nullptr);
+  EXPECT_EQ(typeOf<Thing>()->get_BaseType(), typeOf<clr::Object>());
 }
 
 struct InstanceCase {
@@ -122,14 +122,14 @@ Ref<clr::Object> makeNull() {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IsInstanceOfType,
-    testing::Values(InstanceCase{"Exact", &typeof<SampleLevelProxy>, &make<SampleLevelProxy>, true},
-                    InstanceCase{"Derived", &typeof<SampleDatumPlaneProxy>, &make<SampleTopLevelProxy>, true},
-                    InstanceCase{"Base", &typeof<SampleLevelProxy>, &make<SampleDatumPlaneProxy>, false},
-                    InstanceCase{"Interface", &typeof<IThing>, &make<Thing>, true},
-                    InstanceCase{"SecondInterface", &typeof<clr::IDisposable>, &make<Thing>, true},
-                    InstanceCase{"NotImplemented", &typeof<IThing>, &make<Unrelated>, false},
-                    InstanceCase{"ObjectTakesAll", &typeof<clr::Object>, &make<Thing>, true},
-                    InstanceCase{"Null", &typeof<clr::Object>, &makeNull, false}),
+    testing::Values(InstanceCase{"Exact", &typeOf<SampleLevelProxy>, &make<SampleLevelProxy>, true},
+                    InstanceCase{"Derived", &typeOf<SampleDatumPlaneProxy>, &make<SampleTopLevelProxy>, true},
+                    InstanceCase{"Base", &typeOf<SampleLevelProxy>, &make<SampleDatumPlaneProxy>, false},
+                    InstanceCase{"Interface", &typeOf<IThing>, &make<Thing>, true},
+                    InstanceCase{"SecondInterface", &typeOf<clr::IDisposable>, &make<Thing>, true},
+                    InstanceCase{"NotImplemented", &typeOf<IThing>, &make<Unrelated>, false},
+                    InstanceCase{"ObjectTakesAll", &typeOf<clr::Object>, &make<Thing>, true},
+                    InstanceCase{"Null", &typeOf<clr::Object>, &makeNull, false}),
     [](const testing::TestParamInfo<InstanceCase>& i) { return i.param.label; });
 
 struct AssignCase {
@@ -153,44 +153,44 @@ TEST_P(IsAssignableFrom, FollowsTheClassTreeInterfacesIncluded) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, IsAssignableFrom,
     testing::Values(
-        AssignCase{"Self", &typeof<SampleLevelProxy>, &typeof<SampleLevelProxy>, true},
-        AssignCase{"FromDerived", &typeof<SampleDatumPlaneProxy>, &typeof<SampleTopLevelProxy>, true},
-        AssignCase{"FromBase", &typeof<SampleTopLevelProxy>, &typeof<SampleDatumPlaneProxy>, false},
-        AssignCase{"InterfaceFromImplementation", &typeof<IThing>, &typeof<Thing>, true},
-        AssignCase{"DisposableFromImplementation", &typeof<clr::IDisposable>, &typeof<Thing>, true},
-        AssignCase{"ImplementationFromInterface", &typeof<Thing>, &typeof<IThing>, false},
-        AssignCase{"ObjectFromInterface", &typeof<clr::Object>, &typeof<IThing>, true},
-        AssignCase{"Unrelated", &typeof<IThing>, &typeof<Unrelated>, false},
-        AssignCase{"ListInterface", &typeof<clr::ICollection<double>>, &typeof<clr::List<double>>, true},
-        AssignCase{"SetIsNoList", &typeof<clr::IList<double>>, &typeof<clr::HashSet<double>>, false}),
+        AssignCase{"Self", &typeOf<SampleLevelProxy>, &typeOf<SampleLevelProxy>, true},
+        AssignCase{"FromDerived", &typeOf<SampleDatumPlaneProxy>, &typeOf<SampleTopLevelProxy>, true},
+        AssignCase{"FromBase", &typeOf<SampleTopLevelProxy>, &typeOf<SampleDatumPlaneProxy>, false},
+        AssignCase{"InterfaceFromImplementation", &typeOf<IThing>, &typeOf<Thing>, true},
+        AssignCase{"DisposableFromImplementation", &typeOf<clr::IDisposable>, &typeOf<Thing>, true},
+        AssignCase{"ImplementationFromInterface", &typeOf<Thing>, &typeOf<IThing>, false},
+        AssignCase{"ObjectFromInterface", &typeOf<clr::Object>, &typeOf<IThing>, true},
+        AssignCase{"Unrelated", &typeOf<IThing>, &typeOf<Unrelated>, false},
+        AssignCase{"ListInterface", &typeOf<clr::ICollection<double>>, &typeOf<clr::List<double>>, true},
+        AssignCase{"SetIsNoList", &typeOf<clr::IList<double>>, &typeOf<clr::HashSet<double>>, false}),
     [](const testing::TestParamInfo<AssignCase>& i) { return i.param.label; });
 
 TEST(Type, IsAssignableFromNullIsFalse) {
-  EXPECT_FALSE(typeof<clr::Object>()->IsAssignableFrom(nullptr));
+  EXPECT_FALSE(typeOf<clr::Object>()->IsAssignableFrom(nullptr));
 }
 
 TEST(Type, HashCodeIsFixedByTheFullNameAndEqualityIsIdentity) {
   // FNV-1a of the full names: the values every run and every process must give.
-  EXPECT_EQ(typeof<clr::Object>()->GetHashCode(), -203936551);
-  EXPECT_EQ(typeof<SampleLevelProxy>()->GetHashCode(), 1699159957);
-  EXPECT_TRUE(typeof<SampleLevelProxy>()->Equals(typeof<SampleLevelProxy>()));
-  EXPECT_FALSE(typeof<SampleLevelProxy>()->Equals(typeof<SampleDatumPlaneProxy>()));
+  EXPECT_EQ(typeOf<clr::Object>()->GetHashCode(), -203936551);
+  EXPECT_EQ(typeOf<SampleLevelProxy>()->GetHashCode(), 1699159957);
+  EXPECT_TRUE(typeOf<SampleLevelProxy>()->Equals(typeOf<SampleLevelProxy>()));
+  EXPECT_FALSE(typeOf<SampleLevelProxy>()->Equals(typeOf<SampleDatumPlaneProxy>()));
 }
 
-// A class that typeof<> had not seen when GetType() was first asked: the type object made from
-// its name is the one typeof<> later returns, and it then learns the class tree.
+// A class that typeOf<> had not seen when GetType() was first asked: the type object made from
+// its name is the one typeOf<> later returns, and it then learns the class tree.
 TEST(Type, GetTypeBeforeTypeofMakesTheTypeThatTypeofCompletes) {
   Ref<Type> t = clr::gcnew<OnlyKnownByGetType>()->GetType();
   ASSERT_TRUE(t);
   EXPECT_EQ(utf8(t->get_FullName()), "type_samples.OnlyKnownByGetType");
-  EXPECT_EQ(t->get_BaseType(), typeof<clr::Object>());
+  EXPECT_EQ(t->get_BaseType(), typeOf<clr::Object>());
   EXPECT_TRUE(t->IsInstanceOfType(clr::gcnew<OnlyKnownByGetType>()));
   EXPECT_FALSE(t->IsInstanceOfType(clr::gcnew<DerivedFromOnlyKnown>()));  // not known yet
-  EXPECT_TRUE(typeof<clr::Object>()->IsAssignableFrom(t));
+  EXPECT_TRUE(typeOf<clr::Object>()->IsAssignableFrom(t));
 
-  EXPECT_EQ(typeof<OnlyKnownByGetType>(), t);
+  EXPECT_EQ(typeOf<OnlyKnownByGetType>(), t);
   EXPECT_TRUE(t->IsInstanceOfType(clr::gcnew<DerivedFromOnlyKnown>()));
-  EXPECT_TRUE(t->IsAssignableFrom(typeof<DerivedFromOnlyKnown>()));
+  EXPECT_TRUE(t->IsAssignableFrom(typeOf<DerivedFromOnlyKnown>()));
   EXPECT_EQ(clr::gcnew<OnlyKnownByGetType>()->GetType(), t);
 }
 

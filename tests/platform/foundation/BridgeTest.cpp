@@ -53,7 +53,7 @@ class TestServiceBridgeCreator : public IBridgeCreator {
 // The registry is process-wide and keeps what it is given: register once per process.
 void registerTestCreator() {
   static const bool done = [] {
-    MapOfBridgeCreators::add(clr::typeof<ITestServiceBase>(), clr::gcnew<TestServiceBridgeCreator>());
+    MapOfBridgeCreators::add(clr::typeOf<ITestServiceBase>(), clr::gcnew<TestServiceBridgeCreator>());
     return true;
   }();
   (void)done;
@@ -77,7 +77,7 @@ TEST(MapOfBridgeCreators, RegisteredCreatorFillsTheOwnerWithABridgeHoldingTheObj
   const uint32_t refsBefore = addIn->refCountForTests();
   {
     OwnerInterfaceBase owner;
-    MapOfBridgeCreators::createBridge(owner, addIn, clr::typeof<ITestServiceBase>());
+    MapOfBridgeCreators::createBridge(owner, addIn, clr::typeOf<ITestServiceBase>());
     ASSERT_TRUE(owner);
     EXPECT_EQ(g_liveBridges, 1);
     // The bridge's handle is strong.
@@ -98,7 +98,7 @@ TEST(MapOfBridgeCreators, RegisteredCreatorFillsTheOwnerWithABridgeHoldingTheObj
 TEST(MapOfBridgeCreators, ObjectNotImplementingTheInterfaceGivesNull) {
   registerTestCreator();
   OwnerInterfaceBase owner;
-  MapOfBridgeCreators::createBridge(owner, clr::gcnew<NotAnAddIn>(), clr::typeof<ITestServiceBase>());
+  MapOfBridgeCreators::createBridge(owner, clr::gcnew<NotAnAddIn>(), clr::typeOf<ITestServiceBase>());
   EXPECT_FALSE(owner);
   EXPECT_EQ(g_liveBridges, 0);
 }
@@ -106,14 +106,14 @@ TEST(MapOfBridgeCreators, ObjectNotImplementingTheInterfaceGivesNull) {
 TEST(MapOfBridgeCreators, TypeWithoutCreatorLeavesTheOwnerAlone) {
   registerTestCreator();
   OwnerInterfaceBase empty;
-  MapOfBridgeCreators::createBridge(empty, clr::gcnew<AddIn>(), clr::typeof<AddIn>());
+  MapOfBridgeCreators::createBridge(empty, clr::gcnew<AddIn>(), clr::typeOf<AddIn>());
   EXPECT_FALSE(empty);
   MapOfBridgeCreators::createBridge(empty, clr::gcnew<AddIn>(), nullptr);
   EXPECT_FALSE(empty);
 
   auto* held = new Counted();
   OwnerInterfaceBase filled(held);
-  MapOfBridgeCreators::createBridge(filled, clr::gcnew<AddIn>(), clr::typeof<NotAnAddIn>());
+  MapOfBridgeCreators::createBridge(filled, clr::gcnew<AddIn>(), clr::typeOf<NotAnAddIn>());
   EXPECT_EQ(filled.get(), held);
   EXPECT_EQ(g_liveCounted, 1);
 }
@@ -121,14 +121,14 @@ TEST(MapOfBridgeCreators, TypeWithoutCreatorLeavesTheOwnerAlone) {
 TEST(MapOfBridgeCreators, AddRefusesNullsAndASecondCreatorForAType) {
   registerTestCreator();
   EXPECT_THROW(
-      MapOfBridgeCreators::add(clr::typeof<ITestServiceBase>(), clr::gcnew<TestServiceBridgeCreator>()),
+      MapOfBridgeCreators::add(clr::typeOf<ITestServiceBase>(), clr::gcnew<TestServiceBridgeCreator>()),
       clr::ArgumentException);
   EXPECT_THROW(MapOfBridgeCreators::add(nullptr, clr::gcnew<TestServiceBridgeCreator>()),
                clr::ArgumentNullException);
-  EXPECT_THROW(MapOfBridgeCreators::add(clr::typeof<NotAnAddIn>(), nullptr), clr::ArgumentNullException);
+  EXPECT_THROW(MapOfBridgeCreators::add(clr::typeOf<NotAnAddIn>(), nullptr), clr::ArgumentNullException);
   // The refused registration changed nothing.
   OwnerInterfaceBase owner;
-  MapOfBridgeCreators::createBridge(owner, clr::gcnew<AddIn>(), clr::typeof<NotAnAddIn>());
+  MapOfBridgeCreators::createBridge(owner, clr::gcnew<AddIn>(), clr::typeOf<NotAnAddIn>());
   EXPECT_FALSE(owner);
 }
 

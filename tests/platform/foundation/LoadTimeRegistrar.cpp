@@ -13,7 +13,7 @@ clr::Ref<clr::Object> RegistrarElementProxy_RegistrarElement_Creator(void*, bool
 InternalAPIMapsInitializer init_runtime_map_RegistrarElementProxy_RegistrarElement_Creator(
     RegistrarElement::s_GetARunTimeClass(), &RegistrarElementProxy_RegistrarElement_Creator);
 InternalAPIMapsInitializer init_type_map_RegistrarElementProxy_RegistrarElement(
-    APITypeBox(clr::typeof<RegistrarElementProxy>()), RegistrarElement::s_GetARunTimeClass());
+    APITypeBox(clr::typeOf<RegistrarElementProxy>()), RegistrarElement::s_GetARunTimeClass());
 
 }  // namespace
 

@@ -88,7 +88,7 @@ TEST(RuntimeMap, IsOneMapForTheProcessWithTheRootRecord) {
 // Another library's static initialisers registered before main, into the same map.
 TEST(RuntimeMap, HoldsWhatAnotherLibraryRegisteredAtLoad) {
   EXPECT_EQ(creatorOf(RegistrarElement::s_GetARunTimeClass()), registrar::creator());
-  EXPECT_EQ(InternalAPITypeMaps::nativeClassOf(clr::typeof<RegistrarElementProxy>()),
+  EXPECT_EQ(InternalAPITypeMaps::nativeClassOf(clr::typeOf<RegistrarElementProxy>()),
             RegistrarElement::s_GetARunTimeClass());
   const auto log = InternalAPIMapsInitializer::registrationsForTests();
   ASSERT_GE(log.size(), 2u);

@@ -98,8 +98,8 @@ TEST(ByHashCode, OrdersByHashThenByIdentityWithNullFirst) {
 }
 
 TEST(TypeMaps, RegistrationsAreReadBackAndLoggedInOrder) {
-  const auto& curve = clr::typeof<CurveProxy>();
-  const auto& line = clr::typeof<LineProxy>();
+  const auto& curve = clr::typeOf<CurveProxy>();
+  const auto& line = clr::typeOf<LineProxy>();
   const size_t logStart = InternalAPIMapsInitializer::registrationsForTests().size();
   const uint32_t lineRefs = line->refCountForTests();
   const uint32_t curveRefs = curve->refCountForTests();
@@ -112,7 +112,7 @@ TEST(TypeMaps, RegistrationsAreReadBackAndLoggedInOrder) {
   EXPECT_EQ(InternalAPITypeMaps::nativeClassOf(line), NativeLine::s_GetARunTimeClass());
   EXPECT_EQ(InternalAPITypeMaps::proxyTypeOf(line), curve);
   EXPECT_EQ(InternalAPITypeMaps::proxyTypeOf(curve), nullptr);
-  EXPECT_EQ(InternalAPITypeMaps::nativeClassOf(clr::typeof<ArcProxy>()), nullptr);
+  EXPECT_EQ(InternalAPITypeMaps::nativeClassOf(clr::typeOf<ArcProxy>()), nullptr);
   EXPECT_EQ(InternalAPITypeMaps::nativeClassOf(nullptr), nullptr);
   // The tables hold one handle per stored box; the boxes passed in were released.
   EXPECT_EQ(line->refCountForTests(), lineRefs + 2);
@@ -129,27 +129,27 @@ TEST(TypeMaps, RegistrationsAreReadBackAndLoggedInOrder) {
 }
 
 TEST(TypeMaps, RefusesConflictsAndNulls) {
-  const auto& refused = clr::typeof<RefusedProxy>();
+  const auto& refused = clr::typeOf<RefusedProxy>();
   InternalAPIMapsInitializer(APITypeBox(refused), NativeCurve::s_GetARunTimeClass());
-  InternalAPIMapsInitializer(APITypeBox(refused), APITypeBox(clr::typeof<CurveProxy>()));
+  InternalAPIMapsInitializer(APITypeBox(refused), APITypeBox(clr::typeOf<CurveProxy>()));
   const auto logBefore = InternalAPIMapsInitializer::registrationsForTests();
 
   EXPECT_NO_THROW(InternalAPIMapsInitializer(APITypeBox(refused), NativeCurve::s_GetARunTimeClass()));
   EXPECT_THROW(InternalAPIMapsInitializer(APITypeBox(refused), NativeLine::s_GetARunTimeClass()),
                clr::InvalidOperationException);
-  EXPECT_THROW(InternalAPIMapsInitializer(APITypeBox(refused), APITypeBox(clr::typeof<LineProxy>())),
+  EXPECT_THROW(InternalAPIMapsInitializer(APITypeBox(refused), APITypeBox(clr::typeOf<LineProxy>())),
                clr::InvalidOperationException);
   EXPECT_THROW(InternalAPIMapsInitializer(APITypeBox(nullptr), NativeLine::s_GetARunTimeClass()),
                clr::InvalidOperationException);
-  EXPECT_THROW(InternalAPIMapsInitializer(APITypeBox(clr::typeof<ArcProxy>()),
+  EXPECT_THROW(InternalAPIMapsInitializer(APITypeBox(clr::typeOf<ArcProxy>()),
                                           static_cast<const ARuntimeClass*>(nullptr)),
                clr::InvalidOperationException);
-  EXPECT_THROW(InternalAPIMapsInitializer(APITypeBox(clr::typeof<ArcProxy>()), APITypeBox(nullptr)),
+  EXPECT_THROW(InternalAPIMapsInitializer(APITypeBox(clr::typeOf<ArcProxy>()), APITypeBox(nullptr)),
                clr::InvalidOperationException);
 
   EXPECT_EQ(InternalAPITypeMaps::nativeClassOf(refused), NativeCurve::s_GetARunTimeClass());
-  EXPECT_EQ(InternalAPITypeMaps::proxyTypeOf(refused), clr::typeof<CurveProxy>());
-  EXPECT_EQ(InternalAPITypeMaps::nativeClassOf(clr::typeof<ArcProxy>()), nullptr);
+  EXPECT_EQ(InternalAPITypeMaps::proxyTypeOf(refused), clr::typeOf<CurveProxy>());
+  EXPECT_EQ(InternalAPITypeMaps::nativeClassOf(clr::typeOf<ArcProxy>()), nullptr);
   // The accepted repeat is logged; nothing refused is.
   auto log = InternalAPIMapsInitializer::registrationsForTests();
   ASSERT_EQ(log.size(), logBefore.size() + 1);

@@ -16,5 +16,5 @@ class ForgetfulLeafProxy : public LeafProxy {
 }  // namespace Quandrel::Zarpo::Proxy::DB::LifetimeTest
 
 void readTheBaseOfAClassThatNamesNone() {
-  (void)clr::typeof<Quandrel::Zarpo::Proxy::DB::LifetimeTest::ForgetfulLeafProxy>();
+  (void)clr::typeOf<Quandrel::Zarpo::Proxy::DB::LifetimeTest::ForgetfulLeafProxy>();
 }

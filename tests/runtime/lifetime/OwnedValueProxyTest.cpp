@@ -302,9 +302,9 @@ static_assert(!clr::detail::InheritsBaseType<LeafProxy> && !clr::detail::Inherit
               !clr::detail::InheritsBaseType<DeallocOnlyProxy>);
 
 TEST(DerivedProxyBase, TypeBaseTypeFollowsEachClassOfTheChain) {
-  EXPECT_EQ(clr::typeof<LeafProxy>()->get_BaseType(), clr::typeof<MidProxy>());
-  EXPECT_EQ(clr::typeof<MidProxy>()->get_BaseType(), clr::typeof<DeallocOnlyProxy>());
-  EXPECT_EQ(clr::typeof<NamingProxy>()->get_BaseType(), clr::typeof<LeafProxy>());
+  EXPECT_EQ(clr::typeOf<LeafProxy>()->get_BaseType(), clr::typeOf<MidProxy>());
+  EXPECT_EQ(clr::typeOf<MidProxy>()->get_BaseType(), clr::typeOf<DeallocOnlyProxy>());
+  EXPECT_EQ(clr::typeOf<NamingProxy>()->get_BaseType(), clr::typeOf<LeafProxy>());
 }
 
 }  // namespace

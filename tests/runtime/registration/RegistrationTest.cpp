@@ -192,7 +192,7 @@ ClassRow row(const char* alias, const char* proxy, const char* native, APIObject
       native,
       creator,
       N::s_GetARunTimeClass(),
-      [] { return clr::typeof<P>(); },
+      [] { return clr::typeOf<P>(); },
       [](ADocument& document) {
         NativeObject made;
         if constexpr (std::is_base_of_v<Element, N>) {
@@ -206,7 +206,7 @@ ClassRow row(const char* alias, const char* proxy, const char* native, APIObject
       [](AObject* object) {
         return InternalAPIObjectRuntimeMap::getAPIObjectCreator(static_cast<N*>(object));
       },
-      [](const clr::Ref<clr::Object>& o) { return o && o->GetType() == clr::typeof<P>(); },
+      [](const clr::Ref<clr::Object>& o) { return o && o->GetType() == clr::typeOf<P>(); },
   };
 }
 
@@ -339,7 +339,7 @@ struct CurveRow {
 
 template <class P>
 CurveRow curveRow(const char* alias, const char* proxy) {
-  return CurveRow{kManagedNamespace.at(alias) + proxy, [] { return clr::typeof<P>(); }};
+  return CurveRow{kManagedNamespace.at(alias) + proxy, [] { return clr::typeOf<P>(); }};
 }
 
 #define CURVE_ROW(Ns, Proxy) curveRow<Ns::Proxy>(#Ns, #Proxy)
@@ -430,7 +430,7 @@ TEST_F(WithDocument, CurveElementsGetTheCustomCreator) {
 }
 
 TEST(CurveSubclasses, MapToCurveElementProxyWhichMapsToCurveElem) {
-  const clr::Ref<clr::Type> curveElementProxy = clr::typeof<DB::CurveElementProxy>();
+  const clr::Ref<clr::Type> curveElementProxy = clr::typeOf<DB::CurveElementProxy>();
   for (const CurveRow& r : kCurveSubclasses) {
     SCOPED_TRACE(r.proxy);
     const clr::Ref<clr::Type> type = r.type();
@@ -515,7 +515,7 @@ TYPED_TEST(BridgeCreators, AreRegisteredAtLoadAndOnlyOnce) {
   ASSERT_TRUE(kept);
 
   OwnerInterfaceBase owner;
-  MapOfBridgeCreators::createBridge(owner, clr::gcnew<AddIn<M>>(), clr::typeof<M>());
+  MapOfBridgeCreators::createBridge(owner, clr::gcnew<AddIn<M>>(), clr::typeOf<M>());
   ASSERT_TRUE(owner);
   EXPECT_NE(dynamic_cast<InterfaceBridge*>(owner.get()), nullptr);
 

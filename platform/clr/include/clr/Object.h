@@ -55,7 +55,7 @@ class Object {
   // The runtime's protocol. Equals/GetHashCode default to identity.
   virtual bool Equals(const Ref<Object>& other) const;
   virtual int32_t GetHashCode() const;
-  // The type object of this object's class (the registered one where typeof<> made it).
+  // The type object of this object's class (the registered one where typeOf<> made it).
   Ref<Type> GetType() const;
 
   // Called once on the finalizer thread when an object whose class overrides it becomes

@@ -1,14 +1,14 @@
 #pragma once
 // System.Type: one type object per managed class, alive for the whole process.
 //
-// `typeof<T>()` registers T and captures what only the compiler knows about it (its dynamic_cast,
+// `typeOf<T>()` registers T and captures what only the compiler knows about it (its dynamic_cast,
 // its place in the class tree, its base when the class names it), so later questions need no
 // template. A class names its base for get_BaseType() with `using BaseType = Parent;`; a class
 // that derives from such a class must name its own, since the alias is inherited.
 //
-// Object::GetType() on an object of a class that no typeof<> has named yet makes its type
+// Object::GetType() on an object of a class that no typeOf<> has named yet makes its type
 // object from the class's name alone: it recognises only objects of exactly that class and
-// knows no base but Object, until typeof<> of the class completes that same object.
+// knows no base but Object, until typeOf<> of the class completes that same object.
 //
 // Reflective creation: a class registers the constructors the runtime may call with
 // `Type::RegisterConstructor<T, Args...>()`, each argument written `Ref<X>` for a managed
@@ -30,7 +30,7 @@ namespace clr {
 class Type;
 class Activator;
 template <class T>
-const Ref<Type>& typeof();
+const Ref<Type>& typeOf();
 
 namespace detail {
 struct TypeCaps;
@@ -100,7 +100,7 @@ class Type final : public Object {
   Ref<String> m_fullName;
   Ref<String> m_name;
   int32_t m_hash;
-  // Replaced once when typeof<T>() completes a type that GetType() had to make from its name.
+  // Replaced once when typeOf<T>() completes a type that GetType() had to make from its name.
   std::atomic<const detail::TypeCaps*> m_caps;
   mutable std::mutex m_ctorMutex;
   std::vector<Constructor> m_ctors;
@@ -108,7 +108,7 @@ class Type final : public Object {
 
 namespace detail {
 
-// What typeof<T>() captures about T. A type made by GetType() from its name alone has no
+// What typeOf<T>() captures about T. A type made by GetType() from its name alone has no
 // functions: it recognises only objects of exactly its class and knows no base but Object.
 struct TypeCaps {
   bool (*isInstance)(const Object*) noexcept = nullptr;
@@ -132,9 +132,9 @@ Ref<Type> baseTypeOf() {
     static_assert(!InheritsBaseType<T>, "T declares no BaseType of its own");
     using B = typename T::BaseType;
     static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>, "BaseType names a proper base class");
-    return typeof<B>();
+    return typeOf<B>();
   } else {
-    return typeof<Object>();
+    return typeOf<Object>();
   }
 }
 
@@ -162,7 +162,7 @@ TypeCaps capsOf() {
 // A managed parameter Ref<X> accepts null and instances of X.
 template <class X>
 struct ParameterTraits<Ref<X>> {
-  static const Ref<Type>& type() { return typeof<X>(); }
+  static const Ref<Type>& type() { return typeOf<X>(); }
   static Ref<X> unbox(const Ref<Object>& arg) { return Ref<X>(dynamic_cast<X*>(arg.get())); }
 };
 
@@ -172,7 +172,7 @@ template <class V>
 struct ParameterTraits {
   static_assert(!std::is_base_of_v<Object, V>, "a managed parameter is written Ref<X>");
   static_assert(std::is_default_constructible_v<V>, "a null argument gives a value parameter its default");
-  static const Ref<Type>& type() { return typeof<Box<V>>(); }
+  static const Ref<Type>& type() { return typeOf<Box<V>>(); }
   static V unbox(const Ref<Object>& arg) {
     if (!arg) return V();
     return dynamic_cast<const Box<V>&>(*arg.get()).get_Value();
@@ -193,8 +193,8 @@ Ref<Object> construct(const Ref<Object>* args) {
 
 // The type object of T; the same object on every call and from every thread.
 template <class T>
-const Ref<Type>& typeof() {
-  static_assert(std::is_base_of_v<Object, T>, "typeof names a managed class");
+const Ref<Type>& typeOf() {
+  static_assert(std::is_base_of_v<Object, T>, "typeOf names a managed class");
   static const Ref<Type>& type = detail::registerType(typeid(T), detail::capsOf<T>());
   return type;
 }
@@ -204,7 +204,7 @@ void Type::RegisterConstructor() {
   static_assert(std::is_constructible_v<T, decltype(detail::ParameterTraits<std::remove_cvref_t<Args>>::unbox(
                                                std::declval<const Ref<Object>&>()))...>,
                 "T has a constructor taking these arguments");
-  typeof<T>()->addConstructor({detail::ParameterTraits<std::remove_cvref_t<Args>>::type()...},
+  typeOf<T>()->addConstructor({detail::ParameterTraits<std::remove_cvref_t<Args>>::type()...},
                               &detail::construct<T, Args...>);
 }
 

@@ -19,7 +19,7 @@ class RacedDerived final : public Raced {
  public:
   using BaseType = Raced;
 };
-// Asked for by GetType() and typeof<> at the same time.
+// Asked for by GetType() and typeOf<> at the same time.
 class Contested : public clr::Object {};
 class ContestedDerived final : public Contested {};
 }  // namespace registration_samples
@@ -39,21 +39,21 @@ TEST(TypeRegistration, ConcurrentTypeofRegistrationAndCreationAgree) {
     workers.emplace_back([&, t] {
       go.arrive_and_wait();
       if (t % 2 == 0) {
-        seen[t * 3] = clr::typeof<Raced>().get();
+        seen[t * 3] = clr::typeOf<Raced>().get();
       } else {
         seen[t * 3] = clr::gcnew<Raced>()->GetType().get();
       }
       Type::RegisterConstructor<Raced, Ref<Owner>>();
       Type::RegisterConstructor<Raced>();
       Ref<Owner> owner = clr::gcnew<Owner>();
-      Ref<Raced> made = clr::Activator::CreateInstance(clr::typeof<Raced>(), {owner}).as<Raced>();
+      Ref<Raced> made = clr::Activator::CreateInstance(clr::typeOf<Raced>(), {owner}).as<Raced>();
       EXPECT_TRUE(made && made->owner == owner);
       seen[t * 3 + 1] = made->GetType().get();
-      seen[t * 3 + 2] = clr::typeof<RacedDerived>()->get_BaseType().get();
+      seen[t * 3 + 2] = clr::typeOf<RacedDerived>()->get_BaseType().get();
     });
   }
   for (std::thread& w : workers) w.join();
-  for (const Type* t : seen) EXPECT_EQ(t, clr::typeof<Raced>().get());
+  for (const Type* t : seen) EXPECT_EQ(t, clr::typeOf<Raced>().get());
 }
 
 TEST(TypeRegistration, GetTypeRacingTypeofYieldsOneTypeThatKnowsTheClassTree) {
@@ -65,14 +65,14 @@ TEST(TypeRegistration, GetTypeRacingTypeofYieldsOneTypeThatKnowsTheClassTree) {
     workers.emplace_back([&, t] {
       Ref<Contested> obj = clr::gcnew<Contested>();
       go.arrive_and_wait();
-      seen[t] = t % 2 == 0 ? obj->GetType() : clr::typeof<Contested>();
+      seen[t] = t % 2 == 0 ? obj->GetType() : clr::typeOf<Contested>();
       (void)seen[t]->IsInstanceOfType(obj);
       (void)seen[t]->get_BaseType();
     });
   }
   for (std::thread& w : workers) w.join();
-  for (const Ref<Type>& t : seen) EXPECT_EQ(t, clr::typeof<Contested>());
-  EXPECT_TRUE(clr::typeof<Contested>()->IsInstanceOfType(clr::gcnew<ContestedDerived>()));
+  for (const Ref<Type>& t : seen) EXPECT_EQ(t, clr::typeOf<Contested>());
+  EXPECT_TRUE(clr::typeOf<Contested>()->IsInstanceOfType(clr::gcnew<ContestedDerived>()));
 }
 
 }  // namespace
