@@ -6,11 +6,9 @@
 
 #include <cmath>
 #include <limits>
-#include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
-#include <typeinfo>
 #include <vector>
 
 #include <basekitapi/ElementIdProxy.h>
@@ -37,30 +35,22 @@
 #include "gensrc/elements/APILevelAssociationCellProxy.h"
 #include "gensrc/elements/APILevelProxy.h"
 #include "support/DatumFixture.h"
-#include "support/MemberCalls.h"
+#include "support/MemberFailures.h"
 #include "support/TestKit.h"
 
 namespace {
 
 using namespace Quandrel::Zarpo::Proxy::DB;
 using clr::Ref;
-using Quandrel::Zarpo::Proxy::ApplicationExceptionProxy;
 using Quandrel::Zarpo::Proxy::ArgumentExceptionProxy;
 using Quandrel::Zarpo::Proxy::ArgumentNullExceptionProxy;
-using Quandrel::Zarpo::Proxy::ExceptionProxy;
-using Quandrel::Zarpo::Proxy::InternalExceptionProxy;
 using Quandrel::Zarpo::Proxy::InvalidObjectExceptionProxy;
 using Quandrel::Zarpo::Proxy::InvalidOperationExceptionProxy;
 
 using testkit::expectThrow;
-using testkit::kInternalFailure;
 using testkit::kManagedObjectFailure;
 using testkit::kNativeObjectFailure;
 using testkit::utf8;
-
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 // The document, its elements and a proxy of each kind that the members take or are called on.
 struct Ctx : DatumFixture {
@@ -119,30 +109,15 @@ struct Ctx : DatumFixture {
   Ref<clr::HashSet<ElementIdProxy>> ids;
 };
 
-struct Member {
-  std::string name;      // test name
-  std::string function;  // qualified, as failures name it
-  std::string unit;
-  std::string shortName;  // empty for a static function
-  std::string native;     // the native member, as it consults the injector
-  testkit::MemberCalls<Ctx> calls;
-  bool errorCode = false;
-};
+using Member = testkit::MemberRow<Ctx>;
+constexpr auto row = testkit::memberRow<Ctx>;
 
 const std::string kNs = "Quandrel::Zarpo::Proxy::DB::";
 constexpr auto E0 = DatumEndsProxy::End0;
 constexpr auto kModel = DatumExtentTypeProxy::Model;
 
-template <class F, class A>
-Member row(std::string name, std::string function, std::string unit, std::string shortName,
-           std::string native, F member, A arguments, std::vector<const char*> names = {},
-           bool errorCode = false) {
-  const bool receiver = !shortName.empty();
-  return {std::move(name),   std::move(function),
-          std::move(unit),   std::move(shortName),
-          std::move(native), testkit::memberCalls<Ctx>(member, arguments, receiver, names),
-          errorCode};
-}
+// What the frame reports for a native error code of these members.
+const std::string kOperationFailed = "this operation failed.";
 
 template <class F, class A>
 Member datumMember(std::string member, std::string native, F call, A arguments,
@@ -267,13 +242,13 @@ std::vector<Member> members() {
                   ARGS(c.cell)));
   m.push_back(row("LevelAssociationData_SetAssociatedLevel", cell + "SetAssociatedLevel", cellUnit,
                   "LevelAssociationData", "LevelAssociationCell::setAssociatedLevel", &L::SetAssociatedLevel,
-                  ARGS(c.cell, c.id), {"levelId"}, true));
+                  ARGS(c.cell, c.id), {"levelId"}, kOperationFailed));
   m.push_back(row("LevelAssociationData_GetLevelOffset", cell + "GetLevelOffset", cellUnit,
                   "LevelAssociationData", "LevelAssociationCell::getLevelOffset", &L::GetLevelOffset,
                   ARGS(c.cell)));
   m.push_back(row("LevelAssociationData_SetLevelOffset", cell + "SetLevelOffset", cellUnit,
                   "LevelAssociationData", "LevelAssociationCell::setLevelOffset", &L::SetLevelOffset,
-                  ARGS(c.cell, 2.0), {}, true));
+                  ARGS(c.cell, 2.0), {}, kOperationFailed));
   m.push_back(row("LevelAssociationData_GetLevelAssociationData", cell + "GetLevelAssociationData", cellUnit,
                   "", "LevelAssociationCell::getLevelAssociationData", &L::GetLevelAssociationData,
                   ARGS(c.element), {"element"}));
@@ -291,120 +266,17 @@ const std::vector<Member>& memberTable() {
 // ---------------------------------------------------------------------------------------------
 // The failure table: each member against each failure that applies to it.
 
-enum class Failure { NullReceiver, NullArgument, Application, NativeCrash, ErrorCode };
-
-struct FailureCase {
-  const Member* member;
-  Failure failure;
-  size_t arg = 0;  // NullArgument: which one
-};
-
-std::string caseName(const FailureCase& c) {
-  switch (c.failure) {
-    case Failure::NullReceiver:
-      return c.member->name + "_NullReceiver";
-    case Failure::NullArgument:
-      return c.member->name + "_Null_" + c.member->calls.nullArguments[c.arg].name;
-    case Failure::Application:
-      return c.member->name + "_ApplicationException";
-    case Failure::NativeCrash:
-      return c.member->name + "_NativeCrash";
-    case Failure::ErrorCode:
-      return c.member->name + "_ErrorCode";
-  }
-  return "?";
-}
-
-void PrintTo(const FailureCase& c, std::ostream* os) {
-  *os << caseName(c);
-}
-
-std::vector<FailureCase> failureCases() {
-  std::vector<FailureCase> cases;
-  for (const Member& m : memberTable()) {
-    if (m.calls.onNullReceiver) cases.push_back({&m, Failure::NullReceiver});
-    for (size_t i = 0; i < m.calls.nullArguments.size(); ++i) cases.push_back({&m, Failure::NullArgument, i});
-    cases.push_back({&m, Failure::Application});
-    cases.push_back({&m, Failure::NativeCrash});
-    if (m.errorCode) cases.push_back({&m, Failure::ErrorCode});
-  }
-  return cases;
-}
-
-class MemberFailureTest : public ::testing::TestWithParam<FailureCase> {
- protected:
-  void expectOwnIdentity(const ExceptionProxy& e, const Member& m) {
-    ASSERT_TRUE(e.get_FunctionId());
-    EXPECT_EQ(utf8(e.get_FunctionId()->get_Function()), m.function);
-    EXPECT_EQ(utf8(e.get_FunctionId()->get_File()), m.unit);
-    EXPECT_GT(e.get_FunctionId()->get_Line(), 0);
-  }
-
-  FaultInjector::Guard m_guard;
-  Ctx m_ctx;
-};
+using MemberFailureTest = testkit::MemberFailureTest<Ctx>;
 
 TEST_P(MemberFailureTest, Fails) {
-  const FailureCase& c = GetParam();
-  const Member& m = *c.member;
-  switch (c.failure) {
-    case Failure::NullReceiver: {
-      FaultInjector::CallRecorder recorder;
-      auto e = expectThrow<ArgumentNullExceptionProxy>([&] { m.calls.onNullReceiver(m_ctx); });
-      EXPECT_EQ(utf8(e.get_ArgName()), m.shortName);
-      expectOwnIdentity(e, m);
-      EXPECT_EQ(recorder.total(), 0);
-      break;
-    }
-    case Failure::NullArgument: {
-      const auto& arg = m.calls.nullArguments[c.arg];
-      FaultInjector::CallRecorder recorder;
-      auto e = expectThrow<ArgumentNullExceptionProxy>([&] { arg.call(m_ctx); });
-      EXPECT_EQ(utf8(e.get_ArgName()), arg.name);
-      // The descriptor names the member the argument belongs to.
-      EXPECT_NE(utf8(e.get_Message()).find(m.function), std::string::npos) << utf8(e.get_Message());
-      EXPECT_EQ(recorder.count(m.native), 0);
-      break;
-    }
-    case Failure::Application: {
-      FaultInjector::armApplicationException(m.native, L"Refused by the test.");
-      auto e = expectThrow<ApplicationExceptionProxy>([&] { m.calls.call(m_ctx); });
-      // The foundation's proxy for a plain native ApplicationException, with its message and
-      // the native throw site's identity.
-      EXPECT_EQ(typeid(e), typeid(ApplicationExceptionProxy));
-      EXPECT_EQ(utf8(e.get_Message()), "Refused by the test.");
-      ASSERT_TRUE(e.get_FunctionId());
-      EXPECT_TRUE(endsWith(utf8(e.get_FunctionId()->get_File()), "DatumMembersTest.cpp"));
-      break;
-    }
-    case Failure::NativeCrash: {
-      FaultInjector::armNativeCrash(m.native, "crashed");
-      auto e = expectThrow<InternalExceptionProxy>([&] { m.calls.call(m_ctx); });
-      EXPECT_EQ(utf8(e.get_Message()), kInternalFailure);
-      expectOwnIdentity(e, m);
-      break;
-    }
-    case Failure::ErrorCode: {
-      FaultInjector::armError(m.native, 7);
-      auto e = expectThrow<InvalidOperationExceptionProxy>([&] { m.calls.call(m_ctx); });
-      EXPECT_EQ(utf8(e.get_Message()), "this operation failed.");
-      expectOwnIdentity(e, m);
-      break;
-    }
-  }
+  expectFailure();
 }
 
-INSTANTIATE_TEST_SUITE_P(Datums, MemberFailureTest, ::testing::ValuesIn(failureCases()),
-                         [](const auto& info) { return caseName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Datums, MemberFailureTest, ::testing::ValuesIn(testkit::failureCases(memberTable())),
+                         testkit::CaseName());
 
-// Every row also succeeds when nothing is armed, so the table's failures are the armed ones.
 TEST(MemberTableTest, EveryMemberSucceedsUnarmed) {
-  for (const Member& m : memberTable()) {
-    Ctx ctx;
-    FaultInjector::CallRecorder recorder;
-    EXPECT_NO_THROW(m.calls.call(ctx)) << m.name;
-    EXPECT_GE(recorder.count(m.native), 1) << m.name;
-  }
+  testkit::expectEachSucceedsUnarmed(memberTable());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,10 +7,8 @@
 
 #include <algorithm>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <tuple>
-#include <typeinfo>
 #include <vector>
 
 #include <basekitapi/ElementIdProxy.h>
@@ -42,7 +40,7 @@
 #include "gensrc/elements/APISweptBlendElemProxy.h"
 #include "runtime/InternalAPITypeMap.h"
 #include "support/DatumFixture.h"
-#include "support/MemberCalls.h"
+#include "support/MemberFailures.h"
 #include "support/TestKit.h"
 
 namespace {
@@ -52,19 +50,13 @@ using clr::Ref;
 using Quandrel::Zarpo::Proxy::ApplicationExceptionProxy;
 using Quandrel::Zarpo::Proxy::ArgumentExceptionProxy;
 using Quandrel::Zarpo::Proxy::ArgumentNullExceptionProxy;
-using Quandrel::Zarpo::Proxy::ExceptionProxy;
 using Quandrel::Zarpo::Proxy::InternalExceptionProxy;
 using Quandrel::Zarpo::Proxy::InvalidObjectExceptionProxy;
 
 using testkit::expectThrow;
-using testkit::kInternalFailure;
 using testkit::kManagedObjectFailure;
 using testkit::kNativeObjectFailure;
 using testkit::utf8;
-
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 std::unique_ptr<CurveLoop> square(double z, double size = 10.0) {
   auto loop = std::make_unique<CurveLoop>();
@@ -133,25 +125,10 @@ struct Ctx : DatumFixture {
   Ref<XYZProxy> xyz;
 };
 
-struct Member {
-  std::string name;      // test name
-  std::string function;  // qualified, as failures name it
-  std::string unit;
-  std::string shortName;  // empty without a receiver
-  std::string native;     // the native member, as it consults the injector
-  testkit::MemberCalls<Ctx> calls;
-};
+using Member = testkit::MemberRow<Ctx>;
+constexpr auto row = testkit::memberRow<Ctx>;
 
 const std::string kNs = "Quandrel::Zarpo::Proxy::DB::";
-
-template <class F, class A>
-Member row(std::string name, std::string function, std::string unit, std::string shortName,
-           std::string native, F member, A arguments, std::vector<const char*> names = {}) {
-  const bool receiver = !shortName.empty();
-  return {std::move(name),   std::move(function),
-          std::move(unit),   std::move(shortName),
-          std::move(native), testkit::memberCalls<Ctx>(member, arguments, receiver, names)};
-}
 
 // The arguments of a member, by value.
 #define ARGS(...) [](Ctx& c) { return std::tuple(__VA_ARGS__); }
@@ -261,108 +238,17 @@ const std::vector<Member>& memberTable() {
 // ---------------------------------------------------------------------------------------------
 // The failure table: each member against each failure that applies to it.
 
-enum class Failure { NullReceiver, NullArgument, Application, NativeCrash };
-
-struct FailureCase {
-  const Member* member;
-  Failure failure;
-  size_t arg = 0;  // NullArgument: which one
-};
-
-std::string caseName(const FailureCase& c) {
-  switch (c.failure) {
-    case Failure::NullReceiver:
-      return c.member->name + "_NullReceiver";
-    case Failure::NullArgument:
-      return c.member->name + "_Null_" + c.member->calls.nullArguments[c.arg].name;
-    case Failure::Application:
-      return c.member->name + "_ApplicationException";
-    case Failure::NativeCrash:
-      return c.member->name + "_NativeCrash";
-  }
-  return "?";
-}
-
-void PrintTo(const FailureCase& c, std::ostream* os) {
-  *os << caseName(c);
-}
-
-std::vector<FailureCase> failureCases() {
-  std::vector<FailureCase> cases;
-  for (const Member& m : memberTable()) {
-    if (m.calls.onNullReceiver) cases.push_back({&m, Failure::NullReceiver});
-    for (size_t i = 0; i < m.calls.nullArguments.size(); ++i) cases.push_back({&m, Failure::NullArgument, i});
-    cases.push_back({&m, Failure::Application});
-    cases.push_back({&m, Failure::NativeCrash});
-  }
-  return cases;
-}
-
-class MemberFailureTest : public ::testing::TestWithParam<FailureCase> {
- protected:
-  void expectOwnIdentity(const ExceptionProxy& e, const Member& m) {
-    ASSERT_TRUE(e.get_FunctionId());
-    EXPECT_EQ(utf8(e.get_FunctionId()->get_Function()), m.function);
-    EXPECT_EQ(utf8(e.get_FunctionId()->get_File()), m.unit);
-    EXPECT_GT(e.get_FunctionId()->get_Line(), 0);
-  }
-
-  FaultInjector::Guard m_guard;
-  Ctx m_ctx;
-};
+using MemberFailureTest = testkit::MemberFailureTest<Ctx>;
 
 TEST_P(MemberFailureTest, Fails) {
-  const FailureCase& c = GetParam();
-  const Member& m = *c.member;
-  switch (c.failure) {
-    case Failure::NullReceiver: {
-      FaultInjector::CallRecorder recorder;
-      auto e = expectThrow<ArgumentNullExceptionProxy>([&] { m.calls.onNullReceiver(m_ctx); });
-      EXPECT_EQ(utf8(e.get_ArgName()), m.shortName);
-      expectOwnIdentity(e, m);
-      EXPECT_EQ(recorder.total(), 0);
-      break;
-    }
-    case Failure::NullArgument: {
-      const auto& arg = m.calls.nullArguments[c.arg];
-      FaultInjector::CallRecorder recorder;
-      auto e = expectThrow<ArgumentNullExceptionProxy>([&] { arg.call(m_ctx); });
-      EXPECT_EQ(utf8(e.get_ArgName()), arg.name);
-      // The descriptor names the member the argument belongs to.
-      EXPECT_NE(utf8(e.get_Message()).find(m.function), std::string::npos) << utf8(e.get_Message());
-      EXPECT_EQ(recorder.count(m.native), 0);
-      break;
-    }
-    case Failure::Application: {
-      FaultInjector::armApplicationException(m.native, L"Refused by the test.");
-      auto e = expectThrow<ApplicationExceptionProxy>([&] { m.calls.call(m_ctx); });
-      EXPECT_EQ(typeid(e), typeid(ApplicationExceptionProxy));
-      EXPECT_EQ(utf8(e.get_Message()), "Refused by the test.");
-      ASSERT_TRUE(e.get_FunctionId());
-      EXPECT_TRUE(endsWith(utf8(e.get_FunctionId()->get_File()), "SketchMembersTest.cpp"));
-      break;
-    }
-    case Failure::NativeCrash: {
-      FaultInjector::armNativeCrash(m.native, "crashed");
-      auto e = expectThrow<InternalExceptionProxy>([&] { m.calls.call(m_ctx); });
-      EXPECT_EQ(utf8(e.get_Message()), kInternalFailure);
-      expectOwnIdentity(e, m);
-      break;
-    }
-  }
+  expectFailure();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sketches, MemberFailureTest, ::testing::ValuesIn(failureCases()),
-                         [](const auto& info) { return caseName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Sketches, MemberFailureTest,
+                         ::testing::ValuesIn(testkit::failureCases(memberTable())), testkit::CaseName());
 
-// Every row also succeeds when nothing is armed, so the table's failures are the armed ones.
 TEST(MemberTableTest, EveryMemberSucceedsUnarmed) {
-  for (const Member& m : memberTable()) {
-    Ctx ctx;
-    FaultInjector::CallRecorder recorder;
-    EXPECT_NO_THROW(m.calls.call(ctx)) << m.name;
-    EXPECT_GE(recorder.count(m.native), 1) << m.name;
-  }
+  testkit::expectEachSucceedsUnarmed(memberTable());
 }
 
 // ---------------------------------------------------------------------------------------------
