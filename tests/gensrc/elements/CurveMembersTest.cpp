@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ostream>
 #include <string>
-#include <typeinfo>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <basekitapi/ElementIdProxy.h>
@@ -31,44 +31,23 @@
 #include "gensrc/elements/APIPointLocationOnCurveProxy.h"
 #include "gensrc/elements/APISketchPlaneProxy.h"
 #include "support/DatumFixture.h"
+#include "support/MemberFailures.h"
+#include "support/TestKit.h"
 
 namespace {
 
 using namespace Quandrel::Zarpo::Proxy::DB;
 using clr::Ref;
 using Electrical::AreaBasedLoadBoundaryLineDataProxy;
-using Quandrel::Zarpo::Proxy::ApplicationExceptionProxy;
-using Quandrel::Zarpo::Proxy::ArgumentNullExceptionProxy;
 using Quandrel::Zarpo::Proxy::ExceptionProxy;
 using Quandrel::Zarpo::Proxy::InternalExceptionProxy;
 using Quandrel::Zarpo::Proxy::InvalidObjectExceptionProxy;
 using Quandrel::Zarpo::Proxy::InvalidOperationExceptionProxy;
 using Structure::AreaReinforcementCurveProxy;
 
-const std::string kManagedObjectFailure = "The managed object is not valid.";
-const std::string kInternalFailure = "An unidentified native exception was thrown by internal Zarpo code.";
-
-std::string utf8(const Ref<clr::String>& s) {
-  return s ? s->ToUtf8() : std::string("<null>");
-}
-
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-template <class E, class F>
-E expectThrow(F&& f) {
-  try {
-    f();
-  } catch (const E& e) {
-    return e;
-  } catch (const std::exception& e) {
-    ADD_FAILURE() << "threw " << typeid(e).name() << " instead of " << typeid(E).name();
-    throw;
-  }
-  ADD_FAILURE() << "nothing thrown, expected " << typeid(E).name();
-  throw std::logic_error("nothing thrown");
-}
+using testkit::expectThrow;
+using testkit::kManagedObjectFailure;
+using testkit::utf8;
 
 // A model line and arc joined tangentially, a boundary line with its level range, and proxies.
 struct Ctx : DatumFixture {
@@ -128,390 +107,166 @@ struct Ctx : DatumFixture {
   Ref<clr::IList<ElementIdProxy>> createdCurves, createdCorners;
 };
 
-using Call = void (*)(Ctx&);
-
-struct NullArg {
-  const char* name;
-  Call call;
-};
-
-struct Member {
-  std::string name;
-  std::string function;
-  std::string unit;
-  std::string shortName;  // empty for a static function
-  std::string native;
-  Call call;
-  Call nullSelf;
-  std::vector<NullArg> nullArgs;
-  std::string errorMessage = {};  // empty: no error code
-};
+using Member = testkit::MemberRow<Ctx>;
+constexpr auto row = testkit::memberRow<Ctx>;
 
 const std::string kNs = "Quandrel::Zarpo::Proxy::DB::";
 using CE = CurveElementProxy;
 using AD = AreaBasedLoadBoundaryLineDataProxy;
 
-Member curveMember(std::string member, std::string native, Call call, Call nullSelf,
-                   std::vector<NullArg> args) {
-  std::string name = member;
-  for (char& ch : name)
+std::string testName(std::string member) {
+  for (char& ch : member)
     if (ch == ':') ch = '_';
+  return member;
+}
+
+// An instance member of the curve element; a static one has no short name.
+template <class F, class A>
+Member curveMember(std::string member, std::string native, F call, A arguments,
+                   std::vector<const char*> names = {}, std::string shortName = "CurveElement") {
   // Getters that convert nothing live in the class header.
   std::string unit = member.ends_with("::get") ? "gensrc/elements/APICurveElemProxy.h"
                                                : "gensrc/elements/APICurveElemProxy.cpp";
-  return {"CurveElement_" + name,
-          kNs + "CurveElementProxy::" + member,
-          std::move(unit),
-          nullSelf ? "CurveElement" : "",
-          native,
-          call,
-          nullSelf,
-          std::move(args)};
+  return row("CurveElement_" + testName(member), kNs + "CurveElementProxy::" + member, std::move(unit),
+             std::move(shortName), std::move(native), call, arguments, names);
 }
 
-Member dataMember(std::string member, std::string native, Call call, Call nullSelf,
-                  std::vector<NullArg> args) {
-  std::string name = member;
-  for (char& ch : name)
-    if (ch == ':') ch = '_';
-  return {"BoundaryData_" + name,
-          kNs + "Electrical::AreaBasedLoadBoundaryLineDataProxy::" + member,
-          "gensrc/elements/APIAreaBasedLoadBoundaryLineDataAccessorProxy.cpp",
-          "AreaBasedLoadBoundaryLineData",
-          "AreaBasedLoadBoundaryLineDataAccessor::" + native,
-          call,
-          nullSelf,
-          std::move(args)};
+template <class F, class A>
+Member dataMember(std::string member, std::string native, F call, A arguments,
+                  std::vector<const char*> names = {}) {
+  return row(
+      "BoundaryData_" + testName(member), kNs + "Electrical::AreaBasedLoadBoundaryLineDataProxy::" + member,
+      "gensrc/elements/APIAreaBasedLoadBoundaryLineDataAccessorProxy.cpp", "AreaBasedLoadBoundaryLineData",
+      "AreaBasedLoadBoundaryLineDataAccessor::" + native, call, arguments, names);
 }
+
+template <class F, class A>
+Member locationMember(std::string member, std::string native, F call, A arguments) {
+  const char* unit = member.ends_with("::get") ? "gensrc/elements/APIPointLocationOnCurveProxy.h"
+                                               : "gensrc/elements/APIPointLocationOnCurveProxy.cpp";
+  return row("Location_" + testName(member), kNs + "PointLocationOnCurveProxy::" + member, unit,
+             "PointLocationOnCurve", "PointLocationOnCurve::" + native, call, arguments);
+}
+
+template <class F, class A>
+Member utilsMember(std::string member, std::string native, F call, A arguments,
+                   std::vector<const char*> names, std::string errorMessage = {}) {
+  return row("CurveByPointsUtils_" + member, kNs + "CurveByPointsUtilsProxy::" + member,
+             "gensrc/elements/APICurveByPointsUtilsProxy.cpp", "", "CurveByPointsUtils::" + native, call,
+             arguments, names, std::move(errorMessage));
+}
+
+// The arguments of a member, by value.
+#define ARGS(...) [](Ctx& c) { return std::tuple(__VA_ARGS__); }
 
 std::vector<Member> members() {
   std::vector<Member> m;
-  m.push_back(curveMember(
-      "CurveElementType::get", "CurveElem::getCurveElementType",
-      [](Ctx& c) { (void)CE::get_CurveElementType(c.line); },
-      [](Ctx&) { (void)CE::get_CurveElementType({}); }, {}));
-  m.push_back(curveMember(
-      "SupportsTangentLocks::get", "CurveElem::supportsTangentLocks",
-      [](Ctx& c) { (void)CE::get_SupportsTangentLocks(c.line); },
-      [](Ctx&) { (void)CE::get_SupportsTangentLocks({}); }, {}));
-  m.push_back(curveMember(
-      "GetLineStyleIds", "CurveElem::getLineStyleIds", [](Ctx& c) { (void)CE::GetLineStyleIds(c.line); },
-      [](Ctx&) { (void)CE::GetLineStyleIds({}); }, {}));
-  m.push_back(curveMember(
-      "GetAdjoinedCurveElements", "CurveElem::getAdjoinedCurveElements",
-      [](Ctx& c) { (void)CE::GetAdjoinedCurveElements(c.line, 1); },
-      [](Ctx&) { (void)CE::GetAdjoinedCurveElements({}, 1); }, {}));
-  m.push_back(curveMember(
-      "IsAdjoinedCurveElement", "CurveElem::isAdjoinedCurveElement",
-      [](Ctx& c) { (void)CE::IsAdjoinedCurveElement(c.line, 1, c.arcId); },
-      [](Ctx& c) { (void)CE::IsAdjoinedCurveElement({}, 1, c.arcId); },
-      {{"other", [](Ctx& c) { (void)CE::IsAdjoinedCurveElement(c.line, 1, {}); }}}));
-  m.push_back(curveMember(
-      "HasTangentJoin", "CurveElem::hasTangentJoin",
-      [](Ctx& c) { (void)CE::HasTangentJoin(c.line, 1, c.arcId); },
-      [](Ctx& c) { (void)CE::HasTangentJoin({}, 1, c.arcId); },
-      {{"other", [](Ctx& c) { (void)CE::HasTangentJoin(c.line, 1, {}); }}}));
-  m.push_back(curveMember(
-      "HasTangentLocks", "CurveElem::hasTangentLocks", [](Ctx& c) { (void)CE::HasTangentLocks(c.line, 1); },
-      [](Ctx&) { (void)CE::HasTangentLocks({}, 1); }, {}));
-  m.push_back(curveMember(
-      "GetTangentLock", "CurveElem::getTangentLock",
-      [](Ctx& c) { (void)CE::GetTangentLock(c.line, 1, c.arcId); },
-      [](Ctx& c) { (void)CE::GetTangentLock({}, 1, c.arcId); },
-      {{"other", [](Ctx& c) { (void)CE::GetTangentLock(c.line, 1, {}); }}}));
-  m.push_back(curveMember(
-      "SetTangentLock", "CurveElem::setTangentLock",
-      [](Ctx& c) { CE::SetTangentLock(c.line, 1, c.arcId, true); },
-      [](Ctx& c) { CE::SetTangentLock({}, 1, c.arcId, true); },
-      {{"other", [](Ctx& c) { CE::SetTangentLock(c.line, 1, {}, true); }}}));
-  m.push_back(curveMember(
-      "CreateAreaBasedLoadBoundaryLine", "CurveElem::createAreaBasedLoadBoundaryLine",
-      [](Ctx& c) { (void)CE::CreateAreaBasedLoadBoundaryLine(c.document, c.curve, c.levelId); }, nullptr,
-      {{"document", [](Ctx& c) { (void)CE::CreateAreaBasedLoadBoundaryLine({}, c.curve, c.levelId); }},
-       {"curve", [](Ctx& c) { (void)CE::CreateAreaBasedLoadBoundaryLine(c.document, {}, c.levelId); }},
-       {"levelId", [](Ctx& c) { (void)CE::CreateAreaBasedLoadBoundaryLine(c.document, c.curve, {}); }}}));
-  m.push_back(curveMember(
-      "CreateAreaBasedLoadBoundaryLines", "CurveElem::createAreaBasedLoadBoundaryLines",
-      [](Ctx& c) { (void)CE::CreateAreaBasedLoadBoundaryLines(c.document, c.curves, c.levelId); }, nullptr,
-      {{"document", [](Ctx& c) { (void)CE::CreateAreaBasedLoadBoundaryLines({}, c.curves, c.levelId); }},
-       {"curves", [](Ctx& c) { (void)CE::CreateAreaBasedLoadBoundaryLines(c.document, {}, c.levelId); }},
-       {"levelId", [](Ctx& c) { (void)CE::CreateAreaBasedLoadBoundaryLines(c.document, c.curves, {}); }}}));
-  m.push_back(curveMember(
-      "GetAreaBasedLoadBoundaryLineData", "CurveElem::getAreaBasedLoadBoundaryLineData",
-      [](Ctx& c) { (void)CE::GetAreaBasedLoadBoundaryLineData(c.boundary); },
-      [](Ctx&) { (void)CE::GetAreaBasedLoadBoundaryLineData({}); }, {}));
-  m.push_back(curveMember(
-      "SetSketchPlaneAndCurve_DontCall", "CurveElem::setSketchPlaneAndCurve_DontCall",
-      [](Ctx& c) { CE::SetSketchPlaneAndCurve_DontCall(c.line, c.plane, c.curve); },
-      [](Ctx& c) { CE::SetSketchPlaneAndCurve_DontCall({}, c.plane, c.curve); },
-      {{"plane", [](Ctx& c) { CE::SetSketchPlaneAndCurve_DontCall(c.line, {}, c.curve); }},
-       {"curve", [](Ctx& c) { CE::SetSketchPlaneAndCurve_DontCall(c.line, c.plane, {}); }}}));
-  m.push_back({"CurveElementFilter_CurveElementType_get",
-               kNs + "CurveElementFilterProxy::CurveElementType::get",
-               "gensrc/elements/APIBuiltInCorebrixElementFiltersProxy.h",
-               "CurveElementFilter",
-               "CurveElementFilter::getCurveElementType",
-               [](Ctx& c) { (void)CurveElementFilterProxy::get_CurveElementType(c.filter); },
-               [](Ctx&) { (void)CurveElementFilterProxy::get_CurveElementType({}); },
-               {}});
-  m.push_back(dataMember(
-      "BottomLevelId::get", "getBottomLevelId", [](Ctx& c) { (void)AD::get_BottomLevelId(c.data); },
-      [](Ctx&) { (void)AD::get_BottomLevelId({}); }, {}));
-  m.push_back(dataMember(
-      "BottomLevelId::set", "setBottomLevelId", [](Ctx& c) { AD::set_BottomLevelId(c.data, c.levelId); },
-      [](Ctx& c) { AD::set_BottomLevelId({}, c.levelId); },
-      {{"levelId", [](Ctx& c) { AD::set_BottomLevelId(c.data, {}); }}}));
-  m.push_back(dataMember(
-      "TopLevelId::get", "getTopLevelId", [](Ctx& c) { (void)AD::get_TopLevelId(c.data); },
-      [](Ctx&) { (void)AD::get_TopLevelId({}); }, {}));
-  m.push_back(dataMember(
-      "TopLevelId::set", "setTopLevelId", [](Ctx& c) { AD::set_TopLevelId(c.data, c.levelId); },
-      [](Ctx& c) { AD::set_TopLevelId({}, c.levelId); },
-      {{"levelId", [](Ctx& c) { AD::set_TopLevelId(c.data, {}); }}}));
-  m.push_back(dataMember(
-      "IsLevelWithinRange", "isLevelWithinRange",
-      [](Ctx& c) { (void)AD::IsLevelWithinRange(c.data, c.levelId); },
-      [](Ctx& c) { (void)AD::IsLevelWithinRange({}, c.levelId); },
-      {{"levelId", [](Ctx& c) { (void)AD::IsLevelWithinRange(c.data, {}); }}}));
-  m.push_back(dataMember(
-      "IsElevationWithinRange", "isElevationWithinRange",
-      [](Ctx& c) { (void)AD::IsElevationWithinRange(c.data, 1.0); },
-      [](Ctx&) { (void)AD::IsElevationWithinRange({}, 1.0); }, {}));
-  m.push_back(dataMember(
-      "GetLevelIdsInRange", "getLevelIdsInRange", [](Ctx& c) { (void)AD::GetLevelIdsInRange(c.data); },
-      [](Ctx&) { (void)AD::GetLevelIdsInRange({}); }, {}));
+  m.push_back(curveMember("CurveElementType::get", "CurveElem::getCurveElementType",
+                          &CE::get_CurveElementType, ARGS(c.line)));
+  m.push_back(curveMember("SupportsTangentLocks::get", "CurveElem::supportsTangentLocks",
+                          &CE::get_SupportsTangentLocks, ARGS(c.line)));
+  m.push_back(
+      curveMember("GetLineStyleIds", "CurveElem::getLineStyleIds", &CE::GetLineStyleIds, ARGS(c.line)));
+  m.push_back(curveMember("GetAdjoinedCurveElements", "CurveElem::getAdjoinedCurveElements",
+                          &CE::GetAdjoinedCurveElements, ARGS(c.line, 1)));
+  m.push_back(curveMember("IsAdjoinedCurveElement", "CurveElem::isAdjoinedCurveElement",
+                          &CE::IsAdjoinedCurveElement, ARGS(c.line, 1, c.arcId), {"other"}));
+  m.push_back(curveMember("HasTangentJoin", "CurveElem::hasTangentJoin", &CE::HasTangentJoin,
+                          ARGS(c.line, 1, c.arcId), {"other"}));
+  m.push_back(
+      curveMember("HasTangentLocks", "CurveElem::hasTangentLocks", &CE::HasTangentLocks, ARGS(c.line, 1)));
+  m.push_back(curveMember("GetTangentLock", "CurveElem::getTangentLock", &CE::GetTangentLock,
+                          ARGS(c.line, 1, c.arcId), {"other"}));
+  m.push_back(curveMember("SetTangentLock", "CurveElem::setTangentLock", &CE::SetTangentLock,
+                          ARGS(c.line, 1, c.arcId, true), {"other"}));
+  m.push_back(curveMember("CreateAreaBasedLoadBoundaryLine", "CurveElem::createAreaBasedLoadBoundaryLine",
+                          &CE::CreateAreaBasedLoadBoundaryLine, ARGS(c.document, c.curve, c.levelId),
+                          {"document", "curve", "levelId"}, ""));
+  m.push_back(curveMember("CreateAreaBasedLoadBoundaryLines", "CurveElem::createAreaBasedLoadBoundaryLines",
+                          &CE::CreateAreaBasedLoadBoundaryLines, ARGS(c.document, c.curves, c.levelId),
+                          {"document", "curves", "levelId"}, ""));
+  m.push_back(curveMember("GetAreaBasedLoadBoundaryLineData", "CurveElem::getAreaBasedLoadBoundaryLineData",
+                          &CE::GetAreaBasedLoadBoundaryLineData, ARGS(c.boundary)));
+  m.push_back(curveMember("SetSketchPlaneAndCurve_DontCall", "CurveElem::setSketchPlaneAndCurve_DontCall",
+                          &CE::SetSketchPlaneAndCurve_DontCall, ARGS(c.line, c.plane, c.curve),
+                          {"plane", "curve"}));
+  m.push_back(row("CurveElementFilter_CurveElementType_get",
+                  kNs + "CurveElementFilterProxy::CurveElementType::get",
+                  "gensrc/elements/APIBuiltInCorebrixElementFiltersProxy.h", "CurveElementFilter",
+                  "CurveElementFilter::getCurveElementType", &CurveElementFilterProxy::get_CurveElementType,
+                  ARGS(c.filter)));
+  m.push_back(dataMember("BottomLevelId::get", "getBottomLevelId", &AD::get_BottomLevelId, ARGS(c.data)));
+  m.push_back(dataMember("BottomLevelId::set", "setBottomLevelId", &AD::set_BottomLevelId,
+                         ARGS(c.data, c.levelId), {"levelId"}));
+  m.push_back(dataMember("TopLevelId::get", "getTopLevelId", &AD::get_TopLevelId, ARGS(c.data)));
+  m.push_back(dataMember("TopLevelId::set", "setTopLevelId", &AD::set_TopLevelId, ARGS(c.data, c.levelId),
+                         {"levelId"}));
+  m.push_back(dataMember("IsLevelWithinRange", "isLevelWithinRange", &AD::IsLevelWithinRange,
+                         ARGS(c.data, c.levelId), {"levelId"}));
+  m.push_back(dataMember("IsElevationWithinRange", "isElevationWithinRange", &AD::IsElevationWithinRange,
+                         ARGS(c.data, 1.0)));
+  m.push_back(dataMember("GetLevelIdsInRange", "getLevelIdsInRange", &AD::GetLevelIdsInRange, ARGS(c.data)));
   using PL = PointLocationOnCurveProxy;
-  const auto locationMember = [](std::string member, std::string native, Call call, Call nullSelf) {
-    std::string name = member;
-    for (char& ch : name)
-      if (ch == ':') ch = '_';
-    const char* unit = member.ends_with("::get") ? "gensrc/elements/APIPointLocationOnCurveProxy.h"
-                                                 : "gensrc/elements/APIPointLocationOnCurveProxy.cpp";
-    return Member{"Location_" + name,
-                  kNs + "PointLocationOnCurveProxy::" + member,
-                  unit,
-                  "PointLocationOnCurve",
-                  "PointLocationOnCurve::" + native,
-                  call,
-                  nullSelf,
-                  {}};
-  };
-  constexpr auto kAngle = PointOnCurveMeasurementTypeProxy::Angle;
-  constexpr auto kEnd = PointOnCurveMeasureFromProxy::End;
-  m.push_back(locationMember(
-      "MeasurementType::get", "getMeasurementType", [](Ctx& c) { (void)PL::get_MeasurementType(c.location); },
-      [](Ctx&) { (void)PL::get_MeasurementType({}); }));
-  m.push_back(locationMember(
-      "MeasurementType::set", "setMeasurementTypeForAPI",
-      [](Ctx& c) { PL::set_MeasurementType(c.location, kAngle); },
-      [](Ctx&) { PL::set_MeasurementType({}, kAngle); }));
-  m.push_back(locationMember(
-      "MeasurementValue::get", "getMeasurementValue",
-      [](Ctx& c) { (void)PL::get_MeasurementValue(c.location); },
-      [](Ctx&) { (void)PL::get_MeasurementValue({}); }));
-  m.push_back(locationMember(
-      "MeasurementValue::set", "setMeasurementValueForAPI",
-      [](Ctx& c) { PL::set_MeasurementValue(c.location, 1.0); },
-      [](Ctx&) { PL::set_MeasurementValue({}, 1.0); }));
-  m.push_back(locationMember(
-      "MeasureFrom::get", "getMeasureFrom", [](Ctx& c) { (void)PL::get_MeasureFrom(c.location); },
-      [](Ctx&) { (void)PL::get_MeasureFrom({}); }));
-  m.push_back(locationMember(
-      "MeasureFrom::set", "setMeasureFromForAPI", [](Ctx& c) { PL::set_MeasureFrom(c.location, kEnd); },
-      [](Ctx&) { PL::set_MeasureFrom({}, kEnd); }));
+  m.push_back(locationMember("MeasurementType::get", "getMeasurementType", &PL::get_MeasurementType,
+                             ARGS(c.location)));
+  m.push_back(locationMember("MeasurementType::set", "setMeasurementTypeForAPI", &PL::set_MeasurementType,
+                             ARGS(c.location, PointOnCurveMeasurementTypeProxy::Angle)));
+  m.push_back(locationMember("MeasurementValue::get", "getMeasurementValue", &PL::get_MeasurementValue,
+                             ARGS(c.location)));
+  m.push_back(locationMember("MeasurementValue::set", "setMeasurementValueForAPI", &PL::set_MeasurementValue,
+                             ARGS(c.location, 1.0)));
+  m.push_back(locationMember("MeasureFrom::get", "getMeasureFrom", &PL::get_MeasureFrom, ARGS(c.location)));
+  m.push_back(locationMember("MeasureFrom::set", "setMeasureFromForAPI", &PL::set_MeasureFrom,
+                             ARGS(c.location, PointOnCurveMeasureFromProxy::End)));
   using CU = CurveByPointsUtilsProxy;
-  const auto utilsMember = [](std::string member, std::string native, Call call, std::vector<NullArg> args,
-                              std::string errorMessage = {}) {
-    return Member{"CurveByPointsUtils_" + member,
-                  kNs + "CurveByPointsUtilsProxy::" + member,
-                  "gensrc/elements/APICurveByPointsUtilsProxy.cpp",
-                  "",
-                  "CurveByPointsUtils::" + native,
-                  call,
-                  nullptr,
-                  std::move(args),
-                  std::move(errorMessage)};
-  };
-  constexpr auto kLevel = CurveProjectionTypeProxy::ParallelToLevel;
-  m.push_back(utilsMember("GetProjectionType", "getProjectionType",
-                          [](Ctx& c) { (void)CU::GetProjectionType(c.line); },
-                          {{"curveElem", [](Ctx&) { (void)CU::GetProjectionType({}); }}}));
-  m.push_back(utilsMember("SetProjectionType", "setProjectionType",
-                          [](Ctx& c) { CU::SetProjectionType(c.line, kLevel); },
-                          {{"curveElem", [](Ctx&) { CU::SetProjectionType({}, kLevel); }}}));
-  m.push_back(utilsMember("GetSketchOnSurface", "getSketchOnSurface",
-                          [](Ctx& c) { (void)CU::GetSketchOnSurface(c.line); },
-                          {{"curveElem", [](Ctx&) { (void)CU::GetSketchOnSurface({}); }}}));
-  m.push_back(utilsMember("SetSketchOnSurface", "setSketchOnSurface",
-                          [](Ctx& c) { CU::SetSketchOnSurface(c.line, true); },
-                          {{"curveElem", [](Ctx&) { CU::SetSketchOnSurface({}, true); }}}));
-  m.push_back(utilsMember(
-      "ValidateCurveElementIdArrayForFaceRegions", "validateCurveElementIdArrayForFaceRegions",
-      [](Ctx& c) { (void)CU::ValidateCurveElementIdArrayForFaceRegions(c.document, c.curveIds); },
-      {{"document", [](Ctx& c) { (void)CU::ValidateCurveElementIdArrayForFaceRegions({}, c.curveIds); }},
-       {"curveElemIds",
-        [](Ctx& c) { (void)CU::ValidateCurveElementIdArrayForFaceRegions(c.document, {}); }}}));
-  m.push_back(utilsMember(
-      "AddCurvesToFaceRegion", "addCurvesToFaceRegion",
-      [](Ctx& c) { CU::AddCurvesToFaceRegion(c.document, c.curveIds); },
-      {{"document", [](Ctx& c) { CU::AddCurvesToFaceRegion({}, c.curveIds); }},
-       {"curveElemIds", [](Ctx& c) { CU::AddCurvesToFaceRegion(c.document, {}); }}},
-      "Failed to add curves to FaceRegion."));
-  m.push_back(utilsMember("GetHostFace", "getHostFace", [](Ctx& c) { (void)CU::GetHostFace(c.line); },
-                          {{"curveElem", [](Ctx&) { (void)CU::GetHostFace({}); }}}));
-  m.push_back(utilsMember("GetFaceRegions", "getFaceRegions",
-                          [](Ctx& c) { (void)CU::GetFaceRegions(c.document, c.hostFace); },
-                          {{"cda", [](Ctx& c) { (void)CU::GetFaceRegions({}, c.hostFace); }},
-                           {"referenceOfFace", [](Ctx& c) { (void)CU::GetFaceRegions(c.document, {}); }}}));
-  constexpr auto kTop = CurveProjectionTypeProxy::FromTopDown;
-  m.push_back(utilsMember(
-      "CreateRectangle", "createRectangle",
-      [](Ctx& c) {
-        CU::CreateRectangle(c.document, c.start, c.interior, kTop, false, false, c.createdCurves,
-                            c.createdCorners);
-      },
-      {{"document",
-        [](Ctx& c) {
-          CU::CreateRectangle({}, c.start, c.interior, kTop, false, false, c.createdCurves, c.createdCorners);
-        }},
-       {"startPoint",
-        [](Ctx& c) {
-          CU::CreateRectangle(c.document, {}, c.interior, kTop, false, false, c.createdCurves,
-                              c.createdCorners);
-        }},
-       {"endPoint",
-        [](Ctx& c) {
-          CU::CreateRectangle(c.document, c.start, {}, kTop, false, false, c.createdCurves, c.createdCorners);
-        }}},
-      "Unable to create rectangle."));
-  m.push_back(utilsMember(
-      "CreateArcThroughPoints", "createArcThroughPoints",
-      [](Ctx& c) { (void)CU::CreateArcThroughPoints(c.document, c.start, c.end, c.interior); },
-      {{"document", [](Ctx& c) { (void)CU::CreateArcThroughPoints({}, c.start, c.end, c.interior); }},
-       {"startPoint", [](Ctx& c) { (void)CU::CreateArcThroughPoints(c.document, {}, c.end, c.interior); }},
-       {"endPoint", [](Ctx& c) { (void)CU::CreateArcThroughPoints(c.document, c.start, {}, c.interior); }},
-       {"interiorPoint", [](Ctx& c) { (void)CU::CreateArcThroughPoints(c.document, c.start, c.end, {}); }}}));
+  m.push_back(utilsMember("GetProjectionType", "getProjectionType", &CU::GetProjectionType, ARGS(c.line),
+                          {"curveElem"}));
+  m.push_back(utilsMember("SetProjectionType", "setProjectionType", &CU::SetProjectionType,
+                          ARGS(c.line, CurveProjectionTypeProxy::ParallelToLevel), {"curveElem"}));
+  m.push_back(utilsMember("GetSketchOnSurface", "getSketchOnSurface", &CU::GetSketchOnSurface, ARGS(c.line),
+                          {"curveElem"}));
+  m.push_back(utilsMember("SetSketchOnSurface", "setSketchOnSurface", &CU::SetSketchOnSurface,
+                          ARGS(c.line, true), {"curveElem"}));
+  m.push_back(utilsMember("ValidateCurveElementIdArrayForFaceRegions",
+                          "validateCurveElementIdArrayForFaceRegions",
+                          &CU::ValidateCurveElementIdArrayForFaceRegions, ARGS(c.document, c.curveIds),
+                          {"document", "curveElemIds"}));
+  m.push_back(utilsMember("AddCurvesToFaceRegion", "addCurvesToFaceRegion", &CU::AddCurvesToFaceRegion,
+                          ARGS(c.document, c.curveIds), {"document", "curveElemIds"},
+                          "Failed to add curves to FaceRegion."));
+  m.push_back(utilsMember("GetHostFace", "getHostFace", &CU::GetHostFace, ARGS(c.line), {"curveElem"}));
+  m.push_back(utilsMember("GetFaceRegions", "getFaceRegions", &CU::GetFaceRegions,
+                          ARGS(c.document, c.hostFace), {"cda", "referenceOfFace"}));
+  // The created lists are out-parameters, which may be null: the tuple's own handles receive them.
+  m.push_back(utilsMember("CreateRectangle", "createRectangle", &CU::CreateRectangle,
+                          ARGS(c.document, c.start, c.interior, CurveProjectionTypeProxy::FromTopDown, false,
+                               false, c.createdCurves, c.createdCorners),
+                          {"document", "startPoint", "endPoint", nullptr, nullptr},
+                          "Unable to create rectangle."));
+  m.push_back(utilsMember("CreateArcThroughPoints", "createArcThroughPoints", &CU::CreateArcThroughPoints,
+                          ARGS(c.document, c.start, c.end, c.interior),
+                          {"document", "startPoint", "endPoint", "interiorPoint"}));
   return m;
 }
+
+#undef ARGS
 
 const std::vector<Member>& memberTable() {
   static const std::vector<Member> table = members();
   return table;
 }
 
-enum class Failure { NullReceiver, NullArgument, Application, NativeCrash, ErrorCode };
-
-struct FailureCase {
-  const Member* member;
-  Failure failure;
-  size_t arg = 0;  // NullArgument: which one
-};
-
-std::string caseName(const FailureCase& c) {
-  switch (c.failure) {
-    case Failure::NullReceiver:
-      return c.member->name + "_NullReceiver";
-    case Failure::NullArgument:
-      return c.member->name + "_Null_" + c.member->nullArgs[c.arg].name;
-    case Failure::Application:
-      return c.member->name + "_ApplicationException";
-    case Failure::NativeCrash:
-      return c.member->name + "_NativeCrash";
-    case Failure::ErrorCode:
-      return c.member->name + "_ErrorCode";
-  }
-  return "?";
-}
-
-void PrintTo(const FailureCase& c, std::ostream* os) {
-  *os << caseName(c);
-}
-
-std::vector<FailureCase> failureCases() {
-  std::vector<FailureCase> cases;
-  for (const Member& m : memberTable()) {
-    if (m.nullSelf) cases.push_back({&m, Failure::NullReceiver});
-    for (size_t i = 0; i < m.nullArgs.size(); ++i) cases.push_back({&m, Failure::NullArgument, i});
-    cases.push_back({&m, Failure::Application});
-    cases.push_back({&m, Failure::NativeCrash});
-    if (!m.errorMessage.empty()) cases.push_back({&m, Failure::ErrorCode});
-  }
-  return cases;
-}
-
-class MemberFailureTest : public ::testing::TestWithParam<FailureCase> {
- protected:
-  void expectOwnIdentity(const ExceptionProxy& e, const Member& m) {
-    ASSERT_TRUE(e.get_FunctionId());
-    EXPECT_EQ(utf8(e.get_FunctionId()->get_Function()), m.function);
-    EXPECT_EQ(utf8(e.get_FunctionId()->get_File()), m.unit);
-    EXPECT_GT(e.get_FunctionId()->get_Line(), 0);
-  }
-
-  FaultInjector::Guard m_guard;
-  Ctx m_ctx;
-};
+using MemberFailureTest = testkit::MemberFailureTest<Ctx>;
 
 TEST_P(MemberFailureTest, Fails) {
-  const FailureCase& c = GetParam();
-  const Member& m = *c.member;
-  switch (c.failure) {
-    case Failure::NullReceiver: {
-      FaultInjector::CallRecorder recorder;
-      auto e = expectThrow<ArgumentNullExceptionProxy>([&] { m.nullSelf(m_ctx); });
-      EXPECT_EQ(utf8(e.get_ArgName()), m.shortName);
-      expectOwnIdentity(e, m);
-      EXPECT_EQ(recorder.total(), 0);
-      break;
-    }
-    case Failure::NullArgument: {
-      const NullArg& arg = m.nullArgs[c.arg];
-      FaultInjector::CallRecorder recorder;
-      auto e = expectThrow<ArgumentNullExceptionProxy>([&] { arg.call(m_ctx); });
-      EXPECT_EQ(utf8(e.get_ArgName()), arg.name);
-      // The descriptor names the member the argument belongs to.
-      EXPECT_NE(utf8(e.get_Message()).find(m.function), std::string::npos) << utf8(e.get_Message());
-      EXPECT_EQ(recorder.count(m.native), 0);
-      break;
-    }
-    case Failure::Application: {
-      FaultInjector::armApplicationException(m.native, L"Refused by the test.");
-      auto e = expectThrow<ApplicationExceptionProxy>([&] { m.call(m_ctx); });
-      // The foundation's proxy for a plain native ApplicationException, with its message and
-      // the native throw site's identity.
-      EXPECT_EQ(typeid(e), typeid(ApplicationExceptionProxy));
-      EXPECT_EQ(utf8(e.get_Message()), "Refused by the test.");
-      ASSERT_TRUE(e.get_FunctionId());
-      EXPECT_TRUE(endsWith(utf8(e.get_FunctionId()->get_File()), "CurveMembersTest.cpp"));
-      break;
-    }
-    case Failure::NativeCrash: {
-      FaultInjector::armNativeCrash(m.native, "crashed");
-      auto e = expectThrow<InternalExceptionProxy>([&] { m.call(m_ctx); });
-      EXPECT_EQ(utf8(e.get_Message()), kInternalFailure);
-      expectOwnIdentity(e, m);
-      break;
-    }
-    case Failure::ErrorCode: {
-      FaultInjector::armError(m.native, 7);
-      auto e = expectThrow<InvalidOperationExceptionProxy>([&] { m.call(m_ctx); });
-      EXPECT_EQ(utf8(e.get_Message()), m.errorMessage);
-      expectOwnIdentity(e, m);
-      break;
-    }
-  }
+  expectFailure();
 }
 
-INSTANTIATE_TEST_SUITE_P(Curves, MemberFailureTest, ::testing::ValuesIn(failureCases()),
-                         [](const ::testing::TestParamInfo<FailureCase>& info) {
-                           return caseName(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Curves, MemberFailureTest, ::testing::ValuesIn(testkit::failureCases(memberTable())),
+                         testkit::CaseName());
 
 TEST(MemberTableTest, EveryMemberSucceedsUnarmed) {
-  for (const Member& m : memberTable()) {
-    Ctx ctx;
-    EXPECT_NO_THROW(m.call(ctx)) << m.name;
-  }
+  testkit::expectEachSucceedsUnarmed(memberTable());
 }
 
 struct CurveMembersTest : ::testing::Test {
