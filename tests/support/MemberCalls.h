@@ -62,7 +62,8 @@ void blankEachHandle(MemberCalls<World>& calls, const Member& member, const Argu
     }
     ++handle;
   };
-  auto visitAt = [&]<std::size_t At>(std::integral_constant<std::size_t, At>) {
+  // Unused for a member without arguments.
+  [[maybe_unused]] auto visitAt = [&]<std::size_t At>(std::integral_constant<std::size_t, At>) {
     if constexpr (kIsHandle<std::tuple_element_t<At, Tuple>>)
       visit(withNull<World, Member, Arguments, At>(member, arguments));
   };

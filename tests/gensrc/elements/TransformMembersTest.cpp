@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <string>
-#include <typeinfo>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <basekitapi/ElementIdProxy.h>
@@ -37,43 +37,21 @@
 #include "gensrc/elements/APIElementTransformUtilsProxy.h"
 #include "gensrc/elements/APIExtrusionElemProxy.h"
 #include "gensrc/elements/APISupressJournalingTransactionsProxy.h"
+#include "support/MemberFailures.h"
+#include "support/TestKit.h"
 
 namespace {
 
 using namespace Quandrel::Zarpo::Proxy::DB;
 using clr::Ref;
-using Quandrel::Zarpo::Proxy::ApplicationExceptionProxy;
-using Quandrel::Zarpo::Proxy::ArgumentNullExceptionProxy;
-using Quandrel::Zarpo::Proxy::ExceptionProxy;
-using Quandrel::Zarpo::Proxy::InternalExceptionProxy;
 using Quandrel::Zarpo::Proxy::InvalidOperationExceptionProxy;
 using ETU = ElementTransformUtilsProxy;
 using CEP = ConnectorElementProxy;
 
-const std::string kInternalFailure = "An unidentified native exception was thrown by internal Zarpo code.";
 const std::string kNs = "Quandrel::Zarpo::Proxy::DB::";
 
-std::string utf8(const Ref<clr::String>& s) {
-  return s ? s->ToUtf8() : std::string("<null>");
-}
-
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-template <class E, class F>
-E expectThrow(F&& f) {
-  try {
-    f();
-  } catch (const E& e) {
-    return e;
-  } catch (const std::exception& e) {
-    ADD_FAILURE() << "threw " << typeid(e).name() << " instead of " << typeid(E).name();
-    throw;
-  }
-  ADD_FAILURE() << "nothing thrown, expected " << typeid(E).name();
-  throw std::logic_error("nothing thrown");
-}
+using testkit::expectThrow;
+using testkit::utf8;
 
 // An application with two documents: a host form with two connectors in the first, views in both.
 struct Ctx {
@@ -142,430 +120,194 @@ struct Ctx {
   Ref<ElementIntersectsSolidFilterProxy> solidFilter;
 };
 
-using Call = void (*)(Ctx&);
-
-struct NullArg {
-  const char* name;
-  Call call;
-};
-
-struct Member {
-  std::string name;
-  std::string function;
-  std::string unit;
-  std::string shortName;  // empty for a static function
-  std::string native;
-  Call call;
-  Call nullSelf;
-  std::vector<NullArg> nullArgs;
-  bool errorCode = false;
-};
+using Member = testkit::MemberRow<Ctx>;
+constexpr auto row = testkit::memberRow<Ctx>;
 
 const std::string kEtuUnit = "gensrc/elements/APIElementTransformUtilsProxy.cpp";
 const std::string kFilterUnit = "gensrc/elements/APIElementIntersectsFilterProxy.cpp";
 const std::string kConnectorUnit = "gensrc/elements/APIConnectorElemProxy.cpp";
+// What the frame reports for a native error code of the moves.
+const std::string kMoveFailed = "Move operation failed.";
 
-Member etu(std::string name, std::string member, std::string native, Call call, std::vector<NullArg> args,
-           bool errorCode = false) {
-  return {"ETU_" + name,
-          kNs + "ElementTransformUtilsProxy::" + member,
-          kEtuUnit,
-          "",
-          "ElementTransformUtils::" + native,
-          call,
-          nullptr,
-          std::move(args),
-          errorCode};
+template <class F, class A>
+Member etu(std::string name, std::string member, std::string native, F call, A arguments,
+           std::vector<const char*> names, std::string errorMessage = {}) {
+  return row("ETU_" + name, kNs + "ElementTransformUtilsProxy::" + member, kEtuUnit, "",
+             "ElementTransformUtils::" + native, call, arguments, names, std::move(errorMessage));
 }
 
-Member con(std::string name, std::string member, std::string native, Call call, Call nullSelf,
-           std::vector<NullArg> args) {
-  return {"Connector_" + name,
-          kNs + "ConnectorElementProxy::" + member,
-          kConnectorUnit,
-          nullSelf ? "ConnectorElement" : "",
-          "ConnectorElem::" + native,
-          call,
-          nullSelf,
-          std::move(args)};
+// An instance member of the connector; a static one has no short name.
+template <class F, class A>
+Member con(std::string name, std::string member, std::string native, F call, A arguments,
+           std::vector<const char*> names = {}, std::string shortName = "ConnectorElement") {
+  return row("Connector_" + name, kNs + "ConnectorElementProxy::" + member, kConnectorUnit,
+             std::move(shortName), "ConnectorElem::" + native, call, arguments, names);
 }
 
-#define CALL(expr) [](Ctx& c) { (void)(expr); }
+// The arguments of a member, by value.
+#define ARGS(...) [](Ctx& c) { return std::tuple(__VA_ARGS__); }
+#define NO_ARGS [](Ctx&) { return std::tuple(); }
+// An overloaded member, resolved by its arguments.
+#define OVERLOADED(f) [](auto&... a) { return f(a...); }
 
 std::vector<Member> members() {
   std::vector<Member> m;
-  m.push_back(etu("CanMirrorElements", "CanMirrorElements", "canMirrorElements",
-                  CALL(ETU::CanMirrorElements(c.document, c.ids)),
-                  {{"ADoc", CALL(ETU::CanMirrorElements({}, c.ids))},
-                   {"elemIds", CALL(ETU::CanMirrorElements(c.document, {}))}}));
-  m.push_back(etu("CanMirrorElement", "CanMirrorElement", "canMirrorElement",
-                  CALL(ETU::CanMirrorElement(c.document, c.id)),
-                  {{"ADoc", CALL(ETU::CanMirrorElement({}, c.id))},
-                   {"elemId", CALL(ETU::CanMirrorElement(c.document, {}))}}));
-  m.push_back(etu(
-      "MoveElements", "MoveElements", "moveElements",
-      [](Ctx& c) { ETU::MoveElements(c.document, c.ids, c.translation); },
-      {{"document", [](Ctx& c) { ETU::MoveElements({}, c.ids, c.translation); }},
-       {"elementsToMove", [](Ctx& c) { ETU::MoveElements(c.document, {}, c.translation); }},
-       {"translation", [](Ctx& c) { ETU::MoveElements(c.document, c.ids, {}); }}},
-      true));
-  m.push_back(etu(
-      "MoveElement", "MoveElement", "moveElement",
-      [](Ctx& c) { ETU::MoveElement(c.document, c.id, c.translation); },
-      {{"document", [](Ctx& c) { ETU::MoveElement({}, c.id, c.translation); }},
-       {"elementToMove", [](Ctx& c) { ETU::MoveElement(c.document, {}, c.translation); }},
-       {"translation", [](Ctx& c) { ETU::MoveElement(c.document, c.id, {}); }}},
-      true));
-  m.push_back(
-      etu("CopyElementsViews", "CopyElements", "copyElements(view)",
-          CALL(ETU::CopyElements(c.view, c.ids, c.view2, c.transform, c.options)),
-          {{"sourceView", CALL(ETU::CopyElements(Ref<ViewProxy>(), c.ids, c.view2, c.transform, c.options))},
-           {"elementsToCopy", CALL(ETU::CopyElements(c.view, {}, c.view2, c.transform, c.options))},
-           {"destinationView",
-            CALL(ETU::CopyElements(c.view, c.ids, Ref<ViewProxy>(), c.transform, c.options))}}));
-  m.push_back(
-      etu("CopyElementsDocuments", "CopyElements", "copyElements(document)",
-          CALL(ETU::CopyElements(c.document, c.ids, c.document2, c.transform, c.options)),
-          {{"sourceDocument",
-            CALL(ETU::CopyElements(Ref<DocumentProxy>(), c.ids, c.document2, c.transform, c.options))},
-           {"elementsToCopy", CALL(ETU::CopyElements(c.document, {}, c.document2, c.transform, c.options))},
-           {"destinationDocument",
-            CALL(ETU::CopyElements(c.document, c.ids, Ref<DocumentProxy>(), c.transform, c.options))}}));
+  m.push_back(etu("CanMirrorElements", "CanMirrorElements", "canMirrorElements", &ETU::CanMirrorElements,
+                  ARGS(c.document, c.ids), {"ADoc", "elemIds"}));
+  m.push_back(etu("CanMirrorElement", "CanMirrorElement", "canMirrorElement", &ETU::CanMirrorElement,
+                  ARGS(c.document, c.id), {"ADoc", "elemId"}));
+  m.push_back(etu("MoveElements", "MoveElements", "moveElements", &ETU::MoveElements,
+                  ARGS(c.document, c.ids, c.translation), {"document", "elementsToMove", "translation"},
+                  kMoveFailed));
+  m.push_back(etu("MoveElement", "MoveElement", "moveElement", &ETU::MoveElement,
+                  ARGS(c.document, c.id, c.translation), {"document", "elementToMove", "translation"},
+                  kMoveFailed));
+  // The transform and the options may be null.
+  m.push_back(etu("CopyElementsViews", "CopyElements", "copyElements(view)", OVERLOADED(ETU::CopyElements),
+                  ARGS(c.view, c.ids, c.view2, c.transform, c.options),
+                  {"sourceView", "elementsToCopy", "destinationView", nullptr, nullptr}));
+  m.push_back(etu("CopyElementsDocuments", "CopyElements", "copyElements(document)",
+                  OVERLOADED(ETU::CopyElements), ARGS(c.document, c.ids, c.document2, c.transform, c.options),
+                  {"sourceDocument", "elementsToCopy", "destinationDocument", nullptr, nullptr}));
   m.push_back(etu("CopyElementsTranslation", "CopyElements", "copyElements(translation)",
-                  CALL(ETU::CopyElements(c.document, c.ids, c.translation)),
-                  {{"document", CALL(ETU::CopyElements(Ref<DocumentProxy>(), c.ids, c.translation))},
-                   {"elementsToCopy", CALL(ETU::CopyElements(c.document, {}, c.translation))},
-                   {"translation", CALL(ETU::CopyElements(c.document, c.ids, Ref<XYZProxy>()))}}));
-  m.push_back(etu("CopyElement", "CopyElement", "copyElement",
-                  CALL(ETU::CopyElement(c.document, c.id, c.translation)),
-                  {{"document", CALL(ETU::CopyElement({}, c.id, c.translation))},
-                   {"elementToCopy", CALL(ETU::CopyElement(c.document, {}, c.translation))},
-                   {"translation", CALL(ETU::CopyElement(c.document, c.id, {}))}}));
-  m.push_back(etu("MirrorElements", "MirrorElements", "mirrorElements",
-                  CALL(ETU::MirrorElements(c.document, c.ids, c.plane, true)),
-                  {{"document", CALL(ETU::MirrorElements({}, c.ids, c.plane, true))},
-                   {"elementsToMirror", CALL(ETU::MirrorElements(c.document, {}, c.plane, true))},
-                   {"plane", CALL(ETU::MirrorElements(c.document, c.ids, {}, true))}}));
-  m.push_back(etu("MirrorElement", "MirrorElement", "mirrorElement",
-                  [](Ctx& c) { ETU::MirrorElement(c.document, c.id, c.plane); },
-                  {{"document", [](Ctx& c) { ETU::MirrorElement({}, c.id, c.plane); }},
-                   {"elementToMirror", [](Ctx& c) { ETU::MirrorElement(c.document, {}, c.plane); }},
-                   {"plane", [](Ctx& c) { ETU::MirrorElement(c.document, c.id, {}); }}}));
-  m.push_back(etu("RotateElements", "RotateElements", "rotateElements",
-                  [](Ctx& c) { ETU::RotateElements(c.document, c.ids, c.axis, 1.0); },
-                  {{"document", [](Ctx& c) { ETU::RotateElements({}, c.ids, c.axis, 1.0); }},
-                   {"elementsToRotate", [](Ctx& c) { ETU::RotateElements(c.document, {}, c.axis, 1.0); }},
-                   {"axis", [](Ctx& c) { ETU::RotateElements(c.document, c.ids, {}, 1.0); }}}));
-  m.push_back(etu("RotateElement", "RotateElement", "rotateElement",
-                  [](Ctx& c) { ETU::RotateElement(c.document, c.id, c.axis, 1.0); },
-                  {{"document", [](Ctx& c) { ETU::RotateElement({}, c.id, c.axis, 1.0); }},
-                   {"elementToRotate", [](Ctx& c) { ETU::RotateElement(c.document, {}, c.axis, 1.0); }},
-                   {"axis", [](Ctx& c) { ETU::RotateElement(c.document, c.id, {}, 1.0); }}}));
+                  OVERLOADED(ETU::CopyElements), ARGS(c.document, c.ids, c.translation),
+                  {"document", "elementsToCopy", "translation"}));
+  m.push_back(etu("CopyElement", "CopyElement", "copyElement", &ETU::CopyElement,
+                  ARGS(c.document, c.id, c.translation), {"document", "elementToCopy", "translation"}));
+  m.push_back(etu("MirrorElements", "MirrorElements", "mirrorElements", &ETU::MirrorElements,
+                  ARGS(c.document, c.ids, c.plane, true), {"document", "elementsToMirror", "plane"}));
+  m.push_back(etu("MirrorElement", "MirrorElement", "mirrorElement", &ETU::MirrorElement,
+                  ARGS(c.document, c.id, c.plane), {"document", "elementToMirror", "plane"}));
+  m.push_back(etu("RotateElements", "RotateElements", "rotateElements", &ETU::RotateElements,
+                  ARGS(c.document, c.ids, c.axis, 1.0), {"document", "elementsToRotate", "axis"}));
+  m.push_back(etu("RotateElement", "RotateElement", "rotateElement", &ETU::RotateElement,
+                  ARGS(c.document, c.id, c.axis, 1.0), {"document", "elementToRotate", "axis"}));
   m.push_back(etu("GetTransformFromViewToView", "GetTransformFromViewToView", "getTransformFromViewToView",
-                  CALL(ETU::GetTransformFromViewToView(c.view, c.view2)),
-                  {{"sourceView", CALL(ETU::GetTransformFromViewToView({}, c.view2))},
-                   {"destinationView", CALL(ETU::GetTransformFromViewToView(c.view, {}))}}));
+                  &ETU::GetTransformFromViewToView, ARGS(c.view, c.view2),
+                  {"sourceView", "destinationView"}));
 
   // ---- intersection filters
-  m.push_back({"Filter_IsCategorySupported",
-               kNs + "ElementIntersectsFilterProxy::IsCategorySupported",
-               kFilterUnit,
-               "",
-               "ElementIntersectsFilter::isCategorySupported",
-               CALL(ElementIntersectsFilterProxy::IsCategorySupported(c.element)),
-               nullptr,
-               {{"element", CALL(ElementIntersectsFilterProxy::IsCategorySupported({}))}}});
-  m.push_back({"Filter_IsElementSupported",
-               kNs + "ElementIntersectsFilterProxy::IsElementSupported",
-               kFilterUnit,
-               "",
-               "ElementIntersectsFilter::isElementSupported",
-               CALL(ElementIntersectsFilterProxy::IsElementSupported(c.element)),
-               nullptr,
-               {{"element", CALL(ElementIntersectsFilterProxy::IsElementSupported({}))}}});
-  m.push_back({"Filter_GetElement",
-               kNs + "ElementIntersectsElementFilterProxy::GetElement",
-               kFilterUnit,
-               "ElementIntersectsElementFilter",
-               "ElementIntersectsElementFilter::getElement",
-               CALL(ElementIntersectsElementFilterProxy::GetElement(c.elementFilter)),
-               CALL(ElementIntersectsElementFilterProxy::GetElement({})),
-               {}});
-  m.push_back({"Filter_GetSolid",
-               kNs + "ElementIntersectsSolidFilterProxy::GetSolid",
-               kFilterUnit,
-               "ElementIntersectsSolidFilter",
-               "ElementIntersectsSolidFilter::getSolid",
-               CALL(ElementIntersectsSolidFilterProxy::GetSolid(c.solidFilter)),
-               CALL(ElementIntersectsSolidFilterProxy::GetSolid({})),
-               {}});
+  using EF = ElementIntersectsElementFilterProxy;
+  using SF = ElementIntersectsSolidFilterProxy;
+  m.push_back(row("Filter_IsCategorySupported", kNs + "ElementIntersectsFilterProxy::IsCategorySupported",
+                  kFilterUnit, "", "ElementIntersectsFilter::isCategorySupported",
+                  &ElementIntersectsFilterProxy::IsCategorySupported, ARGS(c.element), {"element"}));
+  m.push_back(row("Filter_IsElementSupported", kNs + "ElementIntersectsFilterProxy::IsElementSupported",
+                  kFilterUnit, "", "ElementIntersectsFilter::isElementSupported",
+                  &ElementIntersectsFilterProxy::IsElementSupported, ARGS(c.element), {"element"}));
+  m.push_back(row("Filter_GetElement", kNs + "ElementIntersectsElementFilterProxy::GetElement", kFilterUnit,
+                  "ElementIntersectsElementFilter", "ElementIntersectsElementFilter::getElement",
+                  &EF::GetElement, ARGS(c.elementFilter)));
+  m.push_back(row("Filter_GetSolid", kNs + "ElementIntersectsSolidFilterProxy::GetSolid", kFilterUnit,
+                  "ElementIntersectsSolidFilter", "ElementIntersectsSolidFilter::getSolid", &SF::GetSolid,
+                  ARGS(c.solidFilter)));
   const std::string anon = "`anonymous-namespace'::";
-  m.push_back({"Filter_ElementConstructor1",
-               anon + "ElementIntersectsElementFilter_constructor",
-               kFilterUnit,
-               "",
-               "ElementIntersectsElementFilter::ElementIntersectsElementFilter(element)",
-               CALL(clr::gcnew<ElementIntersectsElementFilterProxy>(c.element)),
-               nullptr,
-               {{"element", CALL(clr::gcnew<ElementIntersectsElementFilterProxy>(Ref<ElementProxy>()))}}});
-  m.push_back(
-      {"Filter_ElementConstructor2",
-       anon + "ElementIntersectsElementFilter_constructor",
-       kFilterUnit,
-       "",
-       "ElementIntersectsElementFilter::ElementIntersectsElementFilter(element, inverted)",
-       CALL(clr::gcnew<ElementIntersectsElementFilterProxy>(c.element, true)),
-       nullptr,
-       {{"element", CALL(clr::gcnew<ElementIntersectsElementFilterProxy>(Ref<ElementProxy>(), true))}}});
-  m.push_back({"Filter_SolidConstructor1",
-               anon + "ElementIntersectsSolidFilter_constructor",
-               kFilterUnit,
-               "",
-               "ElementIntersectsSolidFilter::ElementIntersectsSolidFilter(solid)",
-               CALL(clr::gcnew<ElementIntersectsSolidFilterProxy>(c.solid)),
-               nullptr,
-               {{"solid", CALL(clr::gcnew<ElementIntersectsSolidFilterProxy>(Ref<SolidProxy>()))}}});
-  m.push_back({"Filter_SolidConstructor2",
-               anon + "ElementIntersectsSolidFilter_constructor",
-               kFilterUnit,
-               "",
-               "ElementIntersectsSolidFilter::ElementIntersectsSolidFilter(solid, inverted)",
-               CALL(clr::gcnew<ElementIntersectsSolidFilterProxy>(c.solid, false)),
-               nullptr,
-               {{"solid", CALL(clr::gcnew<ElementIntersectsSolidFilterProxy>(Ref<SolidProxy>(), false))}}});
+  const auto newFilter = [](const auto&... a) { return clr::gcnew<EF>(a...); };
+  const auto newSolidFilter = [](const auto&... a) { return clr::gcnew<SF>(a...); };
+  m.push_back(row("Filter_ElementConstructor1", anon + "ElementIntersectsElementFilter_constructor",
+                  kFilterUnit, "", "ElementIntersectsElementFilter::ElementIntersectsElementFilter(element)",
+                  newFilter, ARGS(c.element), {"element"}));
+  m.push_back(row("Filter_ElementConstructor2", anon + "ElementIntersectsElementFilter_constructor",
+                  kFilterUnit, "",
+                  "ElementIntersectsElementFilter::ElementIntersectsElementFilter(element, inverted)",
+                  newFilter, ARGS(c.element, true), {"element"}));
+  m.push_back(row("Filter_SolidConstructor1", anon + "ElementIntersectsSolidFilter_constructor", kFilterUnit,
+                  "", "ElementIntersectsSolidFilter::ElementIntersectsSolidFilter(solid)", newSolidFilter,
+                  ARGS(c.solid), {"solid"}));
+  m.push_back(row("Filter_SolidConstructor2", anon + "ElementIntersectsSolidFilter_constructor", kFilterUnit,
+                  "", "ElementIntersectsSolidFilter::ElementIntersectsSolidFilter(solid, inverted)",
+                  newSolidFilter, ARGS(c.solid, false), {"solid"}));
 
   // ---- journaling
   const std::string journalUnit = "gensrc/elements/APISupressJournalingTransactionsProxy.cpp";
-  m.push_back({"Journal_Stop",
-               kNs + "SupressJournalingTransactionsProxy::StopJournaling",
-               journalUnit,
-               "",
-               "SupressJournalingTransactions::stopJournaling",
-               [](Ctx&) { SupressJournalingTransactionsProxy::StopJournaling(); },
-               nullptr,
-               {}});
-  m.push_back({"Journal_Resume",
-               kNs + "SupressJournalingTransactionsProxy::ResumeJournaling",
-               journalUnit,
-               "",
-               "SupressJournalingTransactions::resumeJournaling",
-               [](Ctx&) { SupressJournalingTransactionsProxy::ResumeJournaling(); },
-               nullptr,
-               {}});
+  m.push_back(row("Journal_Stop", kNs + "SupressJournalingTransactionsProxy::StopJournaling", journalUnit, "",
+                  "SupressJournalingTransactions::stopJournaling",
+                  &SupressJournalingTransactionsProxy::StopJournaling, NO_ARGS));
+  m.push_back(row("Journal_Resume", kNs + "SupressJournalingTransactionsProxy::ResumeJournaling", journalUnit,
+                  "", "SupressJournalingTransactions::resumeJournaling",
+                  &SupressJournalingTransactionsProxy::ResumeJournaling, NO_ARGS));
 
   // ---- connector
-  m.push_back(con("IsPrimary", "IsPrimary::get", "isPrimary", CALL(CEP::get_IsPrimary(c.cpipe)),
-                  CALL(CEP::get_IsPrimary({})), {}));
+  static constexpr auto kSanitary = MEPSystemClassificationProxy::Sanitary;
+  static constexpr auto kPipe = Plumbing::PipeSystemTypeProxy::Sanitary;
+  static constexpr auto kAir = Mechanical::DuctSystemTypeProxy::SupplyAir;
+  static constexpr auto kRect = ConnectorProfileTypeProxy::Rectangular;
+  static constexpr auto kPower = Electrical::ElectricalSystemTypeProxy::PowerCircuit;
+  m.push_back(con("IsPrimary", "IsPrimary::get", "isPrimary", &CEP::get_IsPrimary, ARGS(c.cpipe)));
   m.back().unit = "gensrc/elements/APIConnectorElemProxy.h";  // converts nothing: defined inline
   m.push_back(con("SystemClassificationGet", "SystemClassification::get", "getSystemClassification",
-                  CALL(CEP::get_SystemClassification(c.cpipe)), CALL(CEP::get_SystemClassification({})), {}));
-  m.push_back(con(
-      "SystemClassificationSet", "SystemClassification::set", "setSystemClassification",
-      [](Ctx& c) { CEP::set_SystemClassification(c.cpipe, MEPSystemClassificationProxy::Sanitary); },
-      [](Ctx&) { CEP::set_SystemClassification({}, MEPSystemClassificationProxy::Sanitary); }, {}));
-  m.push_back(con("Direction", "Direction::get", "getDirection", CALL(CEP::get_Direction(c.cpipe)),
-                  CALL(CEP::get_Direction({})), {}));
+                  &CEP::get_SystemClassification, ARGS(c.cpipe)));
+  m.push_back(con("SystemClassificationSet", "SystemClassification::set", "setSystemClassification",
+                  &CEP::set_SystemClassification, ARGS(c.cpipe, kSanitary)));
+  m.push_back(con("Direction", "Direction::get", "getDirection", &CEP::get_Direction, ARGS(c.cpipe)));
   m.push_back(con("GetLinked", "GetLinkedConnectorElement", "getLinkedConnectorElementForWrite",
-                  CALL(CEP::GetLinkedConnectorElement(c.cpipe)), CALL(CEP::GetLinkedConnectorElement({})),
-                  {}));
-  m.push_back(con(
-      "SetLinked", "SetLinkedConnectorElement", "setLinkedConnectorElement",
-      [](Ctx& c) { CEP::SetLinkedConnectorElement(c.cpipe, c.cduct); },
-      [](Ctx& c) { CEP::SetLinkedConnectorElement({}, c.cduct); }, {}));
-  m.push_back(con(
-      "CreatePipe", "CreatePipeConnector", "createPipeConnector",
-      CALL(CEP::CreatePipeConnector(c.document, Plumbing::PipeSystemTypeProxy::Sanitary, c.faceRef)), nullptr,
-      {{"document", CALL(CEP::CreatePipeConnector({}, Plumbing::PipeSystemTypeProxy::Sanitary, c.faceRef))},
-       {"planarFace",
-        CALL(CEP::CreatePipeConnector(c.document, Plumbing::PipeSystemTypeProxy::Sanitary, {}))}}));
-  m.push_back(con(
-      "CreatePipeEdge", "CreatePipeConnector", "createPipeConnector",
-      CALL(CEP::CreatePipeConnector(c.document, Plumbing::PipeSystemTypeProxy::Sanitary, c.faceRef,
-                                    c.edgeProxy)),
-      nullptr,
-      {{"document",
-        CALL(CEP::CreatePipeConnector({}, Plumbing::PipeSystemTypeProxy::Sanitary, c.faceRef, c.edgeProxy))},
-       {"planarFace",
-        CALL(CEP::CreatePipeConnector(c.document, Plumbing::PipeSystemTypeProxy::Sanitary, {}, c.edgeProxy))},
-       {"edge", CALL(CEP::CreatePipeConnector(c.document, Plumbing::PipeSystemTypeProxy::Sanitary, c.faceRef,
-                                              {}))}}));
-  constexpr auto kAir = Mechanical::DuctSystemTypeProxy::SupplyAir;
-  constexpr auto kRect = ConnectorProfileTypeProxy::Rectangular;
+                  &CEP::GetLinkedConnectorElement, ARGS(c.cpipe)));
+  // The linked connector may be null.
+  m.push_back(con("SetLinked", "SetLinkedConnectorElement", "setLinkedConnectorElement",
+                  &CEP::SetLinkedConnectorElement, ARGS(c.cpipe, c.cduct), {nullptr}));
+  m.push_back(con("CreatePipe", "CreatePipeConnector", "createPipeConnector",
+                  OVERLOADED(CEP::CreatePipeConnector), ARGS(c.document, kPipe, c.faceRef),
+                  {"document", "planarFace"}, ""));
+  m.push_back(con("CreatePipeEdge", "CreatePipeConnector", "createPipeConnector",
+                  OVERLOADED(CEP::CreatePipeConnector), ARGS(c.document, kPipe, c.faceRef, c.edgeProxy),
+                  {"document", "planarFace", "edge"}, ""));
   m.push_back(con("CreateDuct", "CreateDuctConnector", "createDuctConnector",
-                  CALL(CEP::CreateDuctConnector(c.document, kAir, kRect, c.faceRef)), nullptr,
-                  {{"document", CALL(CEP::CreateDuctConnector({}, kAir, kRect, c.faceRef))},
-                   {"planarFace", CALL(CEP::CreateDuctConnector(c.document, kAir, kRect, {}))}}));
+                  OVERLOADED(CEP::CreateDuctConnector), ARGS(c.document, kAir, kRect, c.faceRef),
+                  {"document", "planarFace"}, ""));
   m.push_back(con("CreateDuctEdge", "CreateDuctConnector", "createDuctConnector",
-                  CALL(CEP::CreateDuctConnector(c.document, kAir, kRect, c.faceRef, c.edgeProxy)), nullptr,
-                  {{"document", CALL(CEP::CreateDuctConnector({}, kAir, kRect, c.faceRef, c.edgeProxy))},
-                   {"planarFace", CALL(CEP::CreateDuctConnector(c.document, kAir, kRect, {}, c.edgeProxy))},
-                   {"edge", CALL(CEP::CreateDuctConnector(c.document, kAir, kRect, c.faceRef, {}))}}));
-  constexpr auto kPower = Electrical::ElectricalSystemTypeProxy::PowerCircuit;
+                  OVERLOADED(CEP::CreateDuctConnector), ARGS(c.document, kAir, kRect, c.faceRef, c.edgeProxy),
+                  {"document", "planarFace", "edge"}, ""));
   m.push_back(con("CreateElectrical", "CreateElectricalConnector", "createElectricalConnector",
-                  CALL(CEP::CreateElectricalConnector(c.document, kPower, c.faceRef)), nullptr,
-                  {{"document", CALL(CEP::CreateElectricalConnector({}, kPower, c.faceRef))},
-                   {"planarFace", CALL(CEP::CreateElectricalConnector(c.document, kPower, {}))}}));
+                  OVERLOADED(CEP::CreateElectricalConnector), ARGS(c.document, kPower, c.faceRef),
+                  {"document", "planarFace"}, ""));
   m.push_back(con("CreateElectricalEdge", "CreateElectricalConnector", "createElectricalConnector",
-                  CALL(CEP::CreateElectricalConnector(c.document, kPower, c.faceRef, c.edgeProxy)), nullptr,
-                  {{"document", CALL(CEP::CreateElectricalConnector({}, kPower, c.faceRef, c.edgeProxy))},
-                   {"planarFace", CALL(CEP::CreateElectricalConnector(c.document, kPower, {}, c.edgeProxy))},
-                   {"edge", CALL(CEP::CreateElectricalConnector(c.document, kPower, c.faceRef, {}))}}));
+                  OVERLOADED(CEP::CreateElectricalConnector),
+                  ARGS(c.document, kPower, c.faceRef, c.edgeProxy), {"document", "planarFace", "edge"}, ""));
   m.push_back(con("CreateConduit", "CreateConduitConnector", "createConduitConnector",
-                  CALL(CEP::CreateConduitConnector(c.document, c.faceRef)), nullptr,
-                  {{"document", CALL(CEP::CreateConduitConnector({}, c.faceRef))},
-                   {"planarFace", CALL(CEP::CreateConduitConnector(c.document, {}))}}));
+                  OVERLOADED(CEP::CreateConduitConnector), ARGS(c.document, c.faceRef),
+                  {"document", "planarFace"}, ""));
   m.push_back(con("CreateConduitEdge", "CreateConduitConnector", "createConduitConnector",
-                  CALL(CEP::CreateConduitConnector(c.document, c.faceRef, c.edgeProxy)), nullptr,
-                  {{"document", CALL(CEP::CreateConduitConnector({}, c.faceRef, c.edgeProxy))},
-                   {"planarFace", CALL(CEP::CreateConduitConnector(c.document, {}, c.edgeProxy))},
-                   {"edge", CALL(CEP::CreateConduitConnector(c.document, c.faceRef, {}))}}));
+                  OVERLOADED(CEP::CreateConduitConnector), ARGS(c.document, c.faceRef, c.edgeProxy),
+                  {"document", "planarFace", "edge"}, ""));
   m.push_back(con("CreateCableTray", "CreateCableTrayConnector", "createCableTrayConnector",
-                  CALL(CEP::CreateCableTrayConnector(c.document, c.faceRef)), nullptr,
-                  {{"document", CALL(CEP::CreateCableTrayConnector({}, c.faceRef))},
-                   {"planarFace", CALL(CEP::CreateCableTrayConnector(c.document, {}))}}));
+                  OVERLOADED(CEP::CreateCableTrayConnector), ARGS(c.document, c.faceRef),
+                  {"document", "planarFace"}, ""));
   m.push_back(con("CreateCableTrayEdge", "CreateCableTrayConnector", "createCableTrayConnector",
-                  CALL(CEP::CreateCableTrayConnector(c.document, c.faceRef, c.edgeProxy)), nullptr,
-                  {{"document", CALL(CEP::CreateCableTrayConnector({}, c.faceRef, c.edgeProxy))},
-                   {"planarFace", CALL(CEP::CreateCableTrayConnector(c.document, {}, c.edgeProxy))},
-                   {"edge", CALL(CEP::CreateCableTrayConnector(c.document, c.faceRef, {}))}}));
-  m.push_back(con(
-      "AssignAsPrimary", "AssignAsPrimary", "assignAsPrimary", [](Ctx& c) { CEP::AssignAsPrimary(c.cduct); },
-      [](Ctx&) { CEP::AssignAsPrimary({}); }, {}));
+                  OVERLOADED(CEP::CreateCableTrayConnector), ARGS(c.document, c.faceRef, c.edgeProxy),
+                  {"document", "planarFace", "edge"}, ""));
+  m.push_back(
+      con("AssignAsPrimary", "AssignAsPrimary", "assignAsPrimary", &CEP::AssignAsPrimary, ARGS(c.cduct)));
   m.push_back(con("IsSystemClassificationValid", "IsSystemClassificationValid", "isSystemClassificationValid",
-                  CALL(CEP::IsSystemClassificationValid(c.cpipe, MEPSystemClassificationProxy::Sanitary)),
-                  CALL(CEP::IsSystemClassificationValid({}, MEPSystemClassificationProxy::Sanitary)), {}));
-  m.push_back(con(
-      "FlipDirection", "FlipDirection", "flipDirection", [](Ctx& c) { CEP::FlipDirection(c.cpipe); },
-      [](Ctx&) { CEP::FlipDirection({}); }, {}));
-  m.push_back(con(
-      "ChangeHostReference", "ChangeHostReference", "changeHostReference",
-      [](Ctx& c) { CEP::ChangeHostReference(c.cpipe, c.faceRef); },
-      [](Ctx& c) { CEP::ChangeHostReference({}, c.faceRef); },
-      {{"planarFace", [](Ctx& c) { CEP::ChangeHostReference(c.cpipe, {}); }}}));
-  m.push_back(con(
-      "ChangeHostReferenceEdge", "ChangeHostReference", "changeHostReference",
-      [](Ctx& c) { CEP::ChangeHostReference(c.cpipe, c.faceRef, c.edgeProxy); },
-      [](Ctx& c) { CEP::ChangeHostReference({}, c.faceRef, c.edgeProxy); },
-      {{"planarFace", [](Ctx& c) { CEP::ChangeHostReference(c.cpipe, {}, c.edgeProxy); }},
-       {"edge", [](Ctx& c) { CEP::ChangeHostReference(c.cpipe, c.faceRef, {}); }}}));
+                  &CEP::IsSystemClassificationValid, ARGS(c.cpipe, kSanitary)));
+  m.push_back(con("FlipDirection", "FlipDirection", "flipDirection", &CEP::FlipDirection, ARGS(c.cpipe)));
+  m.push_back(con("ChangeHostReference", "ChangeHostReference", "changeHostReference",
+                  OVERLOADED(CEP::ChangeHostReference), ARGS(c.cpipe, c.faceRef), {"planarFace"}));
+  m.push_back(con("ChangeHostReferenceEdge", "ChangeHostReference", "changeHostReference",
+                  OVERLOADED(CEP::ChangeHostReference), ARGS(c.cpipe, c.faceRef, c.edgeProxy),
+                  {"planarFace", "edge"}));
   return m;
 }
+
+#undef ARGS
+#undef NO_ARGS
+#undef OVERLOADED
 
 const std::vector<Member>& memberTable() {
   static const std::vector<Member> table = members();
   return table;
 }
 
-enum class Failure { NullReceiver, NullArgument, Application, NativeCrash, ErrorCode };
-
-struct FailureCase {
-  const Member* member;
-  Failure failure;
-  size_t arg = 0;
-};
-
-std::string caseName(const FailureCase& c) {
-  switch (c.failure) {
-    case Failure::NullReceiver:
-      return c.member->name + "_NullReceiver";
-    case Failure::NullArgument:
-      return c.member->name + "_Null_" + c.member->nullArgs[c.arg].name;
-    case Failure::Application:
-      return c.member->name + "_ApplicationException";
-    case Failure::NativeCrash:
-      return c.member->name + "_NativeCrash";
-    case Failure::ErrorCode:
-      return c.member->name + "_ErrorCode";
-  }
-  return "?";
-}
-
-void PrintTo(const FailureCase& c, std::ostream* os) {
-  *os << caseName(c);
-}
-
-std::vector<FailureCase> failureCases() {
-  std::vector<FailureCase> cases;
-  for (const Member& m : memberTable()) {
-    if (m.nullSelf) cases.push_back({&m, Failure::NullReceiver});
-    for (size_t i = 0; i < m.nullArgs.size(); ++i) cases.push_back({&m, Failure::NullArgument, i});
-    cases.push_back({&m, Failure::Application});
-    cases.push_back({&m, Failure::NativeCrash});
-    if (m.errorCode) cases.push_back({&m, Failure::ErrorCode});
-  }
-  return cases;
-}
-
-class MemberFailureTest : public ::testing::TestWithParam<FailureCase> {
- protected:
-  void expectOwnIdentity(const ExceptionProxy& e, const Member& m) {
-    ASSERT_TRUE(e.get_FunctionId());
-    EXPECT_EQ(utf8(e.get_FunctionId()->get_Function()), m.function);
-    EXPECT_EQ(utf8(e.get_FunctionId()->get_File()), m.unit);
-    EXPECT_GT(e.get_FunctionId()->get_Line(), 0);
-  }
-
-  FaultInjector::Guard m_guard;
-  Ctx m_ctx;
-};
+using MemberFailureTest = testkit::MemberFailureTest<Ctx>;
 
 TEST_P(MemberFailureTest, Fails) {
-  const FailureCase& c = GetParam();
-  const Member& m = *c.member;
-  switch (c.failure) {
-    case Failure::NullReceiver: {
-      FaultInjector::CallRecorder recorder;
-      auto e = expectThrow<ArgumentNullExceptionProxy>([&] { m.nullSelf(m_ctx); });
-      EXPECT_EQ(utf8(e.get_ArgName()), m.shortName);
-      expectOwnIdentity(e, m);
-      EXPECT_EQ(recorder.total(), 0);
-      break;
-    }
-    case Failure::NullArgument: {
-      const NullArg& arg = m.nullArgs[c.arg];
-      FaultInjector::CallRecorder recorder;
-      auto e = expectThrow<ArgumentNullExceptionProxy>([&] { arg.call(m_ctx); });
-      EXPECT_EQ(utf8(e.get_ArgName()), arg.name);
-      EXPECT_NE(utf8(e.get_Message()).find(m.function), std::string::npos) << utf8(e.get_Message());
-      EXPECT_EQ(recorder.count(m.native), 0);
-      break;
-    }
-    case Failure::Application: {
-      FaultInjector::armApplicationException(m.native, L"Refused by the test.");
-      auto e = expectThrow<ApplicationExceptionProxy>([&] { m.call(m_ctx); });
-      EXPECT_EQ(typeid(e), typeid(ApplicationExceptionProxy));
-      EXPECT_EQ(utf8(e.get_Message()), "Refused by the test.");
-      ASSERT_TRUE(e.get_FunctionId());
-      EXPECT_TRUE(endsWith(utf8(e.get_FunctionId()->get_File()), "TransformMembersTest.cpp"));
-      break;
-    }
-    case Failure::NativeCrash: {
-      FaultInjector::armNativeCrash(m.native, "crashed");
-      auto e = expectThrow<InternalExceptionProxy>([&] { m.call(m_ctx); });
-      EXPECT_EQ(utf8(e.get_Message()), kInternalFailure);
-      expectOwnIdentity(e, m);
-      break;
-    }
-    case Failure::ErrorCode: {
-      FaultInjector::armError(m.native, 7);
-      auto e = expectThrow<InvalidOperationExceptionProxy>([&] { m.call(m_ctx); });
-      EXPECT_EQ(utf8(e.get_Message()), "Move operation failed.");
-      expectOwnIdentity(e, m);
-      break;
-    }
-  }
+  expectFailure();
 }
 
-INSTANTIATE_TEST_SUITE_P(Transforms, MemberFailureTest, ::testing::ValuesIn(failureCases()),
-                         [](const auto& info) { return caseName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Transforms, MemberFailureTest,
+                         ::testing::ValuesIn(testkit::failureCases(memberTable())), testkit::CaseName());
 
 TEST(MemberTableTest, EveryMemberSucceedsUnarmed) {
-  for (const Member& m : memberTable()) {
-    Ctx ctx;
-    FaultInjector::CallRecorder recorder;
-    EXPECT_NO_THROW(m.call(ctx)) << m.name;
-    EXPECT_GE(recorder.count(m.native), 1) << m.name;
-  }
+  testkit::expectEachSucceedsUnarmed(memberTable());
 }
 
 // ---------------------------------------------------------------------------------------------
