@@ -22,6 +22,7 @@
 #include "Source/APILocationPointProxy.h"
 #include "Source/APILocationProxy.h"
 #include "gensrc/elements/APIConnectorElemProxy.h"
+#include "support/TestKit.h"
 
 namespace {
 
@@ -35,9 +36,7 @@ const std::string kNs = "Quandrel::Zarpo::Proxy::DB::";
 const std::string kNoRotation =
     "The rotation property is not supported for the Element related to this LocationPoint.";
 
-std::string utf8(const Ref<clr::String>& s) {
-  return s ? s->ToUtf8() : std::string("<null>");
-}
+using testkit::utf8;
 
 XYZ originOf(const LocationProxy& location) {
   return static_cast<ConnectorElem*>(location.getElement())->getCoordinateSystem().getOrigin();

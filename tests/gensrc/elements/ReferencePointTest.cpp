@@ -30,6 +30,7 @@
 #include "Source/APIReferencePointProxy.h"
 #include "gensrc/elements/APIPointLocationOnCurveProxy.h"
 #include "support/DatumFixture.h"
+#include "support/TestKit.h"
 
 namespace {
 
@@ -43,9 +44,8 @@ constexpr int32_t kSurface = 2;
 const std::string kNs = "Quandrel::Zarpo::Proxy::DB::";
 const std::string kUnit = "Source/APIReferencePointProxy.cpp";
 
-std::string utf8(const Ref<clr::String>& s) {
-  return s ? s->ToUtf8() : std::string("<null>");
-}
+using testkit::expectThrow;
+using testkit::utf8;
 
 Ref<ReferenceProxy> reference(ElementId element, int32_t index, int32_t kind) {
   return clr::gcnew<ReferenceProxy>(new Pick(element, index, kind), true);
@@ -122,20 +122,6 @@ struct Scene : DatumFixture {
       unresolvable, released;
   Ref<UVProxy> uv, xvec;
 };
-
-template <class E, class F>
-E expectThrow(F&& f) {
-  try {
-    f();
-  } catch (const E& e) {
-    return e;
-  } catch (const std::exception& e) {
-    ADD_FAILURE() << "threw " << typeid(e).name() << " instead of " << typeid(E).name();
-    throw;
-  }
-  ADD_FAILURE() << "nothing thrown, expected " << typeid(E).name();
-  throw std::logic_error("nothing thrown");
-}
 
 // ---- What apply hands over
 
