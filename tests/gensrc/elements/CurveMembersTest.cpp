@@ -700,4 +700,25 @@ TEST_F(CurveMembersTest, ProjectionTypesCrossRawAndArcsComeBackAsTheirClass) {
   EXPECT_FALSE(CU::CreateArcThroughPoints(c.document, c.start, c.end, between));
 }
 
+// ---- An area-reinforcement curve outlives the element's geometry -----------------------------
+
+// The curve taken from the element stays readable after the element's geometry was replaced and
+// after the element was deleted.
+TEST_F(CurveMembersTest, AreaReinforcementCurveOutlivesTheElementsGeometry) {
+  auto* native = c.doc->create<CurveElem>(CurveElementType::ModelCurve,
+                                          std::make_unique<GArc>(XYZ(0, 0, 0), 2.0, 0.0, 1.0),
+                                          std::make_unique<AreaReinforcementCurveData>());
+  Ref<AreaReinforcementCurveProxy> proxy =
+      CurveElem_CurveElement_CustomCreator(native, false).as<AreaReinforcementCurveProxy>();
+  ASSERT_TRUE(proxy);
+  const Ref<ArcProxy> before = AreaReinforcementCurveProxy::get_Curve(proxy).as<ArcProxy>();
+  ASSERT_TRUE(before);
+  native->setGeomCurve(std::make_unique<GLine>(XYZ(0, 0, 0), XYZ(1, 0, 0)));
+  const Ref<LineProxy> after = AreaReinforcementCurveProxy::get_Curve(proxy).as<LineProxy>();
+  ASSERT_TRUE(after);
+  ASSERT_TRUE(c.doc->deleteElement(native->getId()));
+  EXPECT_EQ(before->getNativeObjectAsConstGArc()->getRadius(), 2.0);
+  EXPECT_EQ(after->getNativeObjectAsConstGLine()->getEnd(), XYZ(1, 0, 0));
+}
+
 }  // namespace
