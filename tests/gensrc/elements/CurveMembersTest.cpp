@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <basekitapi/ElementIdProxy.h>
@@ -43,6 +45,7 @@ using Quandrel::Zarpo::Proxy::ExceptionProxy;
 using Quandrel::Zarpo::Proxy::InternalExceptionProxy;
 using Quandrel::Zarpo::Proxy::InvalidObjectExceptionProxy;
 using Quandrel::Zarpo::Proxy::InvalidOperationExceptionProxy;
+using Quandrel::Zarpo::Proxy::ObjectNotFoundExceptionProxy;
 using Structure::AreaReinforcementCurveProxy;
 
 const std::string kManagedObjectFailure = "The managed object is not valid.";
@@ -719,6 +722,30 @@ TEST_F(CurveMembersTest, AreaReinforcementCurveOutlivesTheElementsGeometry) {
   ASSERT_TRUE(c.doc->deleteElement(native->getId()));
   EXPECT_EQ(before->getNativeObjectAsConstGArc()->getRadius(), 2.0);
   EXPECT_EQ(after->getNativeObjectAsConstGLine()->getEnd(), XYZ(1, 0, 0));
+}
+
+// ---- Boundary data whose document was closed -----------------------------------------------
+
+// Every member of an owning data proxy whose document was closed fails as it does once its line
+// was deleted from an open document; the proxy still owns its accessor.
+TEST_F(CurveMembersTest, BoundaryDataOfAClosedDocumentFailsAsOverADeletedLine) {
+  const Ref<AD> data = c.data;
+  const Ref<ElementIdProxy> levelId = c.levelId;
+  const std::vector<std::pair<std::string, std::function<void()>>> members = {
+      {"BottomLevelId::get", [&] { (void)AD::get_BottomLevelId(data); }},
+      {"BottomLevelId::set", [&] { AD::set_BottomLevelId(data, levelId); }},
+      {"TopLevelId::get", [&] { (void)AD::get_TopLevelId(data); }},
+      {"TopLevelId::set", [&] { AD::set_TopLevelId(data, levelId); }},
+      {"IsLevelWithinRange", [&] { (void)AD::IsLevelWithinRange(data, levelId); }},
+      {"IsElevationWithinRange", [&] { (void)AD::IsElevationWithinRange(data, 6.0); }},
+      {"GetLevelIdsInRange", [&] { (void)AD::GetLevelIdsInRange(data); }},
+  };
+  ASSERT_TRUE(c.app->closeDocument(c.doc));
+  for (const auto& [member, call] : members) {
+    SCOPED_TRACE(member);
+    EXPECT_THROW(call(), ObjectNotFoundExceptionProxy);
+  }
+  EXPECT_TRUE(AD::get_IsValidObject(data));
 }
 
 }  // namespace
