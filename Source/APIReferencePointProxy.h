@@ -30,7 +30,8 @@ class PointElementReferenceProxy : public clr::Object {
   PointElementReferenceProxy() noexcept = default;
 
   // Builds a new data object for the placement and hands it to the point; the result is the
-  // hand-over's. Every test comes before the hand-over, so a failing call hands nothing over.
+  // hand-over's. Every test comes before the hand-over, so a failing call hands nothing over,
+  // except where a kind says what it does after it.
   virtual bool apply(ADocument* document, ReferencePoint* point) = 0;
 };
 
@@ -59,6 +60,8 @@ class PointOnPlaneProxy : public PointElementReferenceProxy {
   // lines on it); null when the pick is no valid plane reference.
   static const SketchPlane* getOrCreateSketchPlane(ADocument* document, const Pick* pick);
 
+  // After the hand-over the point is turned by the x-vector; when that turn fails, the failure
+  // reaches the caller and the point keeps its new placement and its old rotation.
   bool apply(ADocument* document, ReferencePoint* point) override;
 
   clr::Ref<ReferenceProxy> m_planeRef;

@@ -3,8 +3,10 @@
 #include <clr/HashSet.h>
 #include <clr/List.h>
 #include <dbapi/DocumentProxy.h>
-#include <geomkitapi/CoVisitorUtil.h>
+#include <geomkit/Geometry.h>
 #include <geomkitapi/CurveProxy.h>
+
+#include <Owner.h>
 
 #include "Source/APIElementIdProxyTypeConverter.h"
 #include "gensrc/elements/APIAreaBasedLoadBoundaryLineDataAccessorProxy.h"
@@ -237,7 +239,10 @@ namespace Quandrel::Zarpo::Proxy::DB::Structure {
 clr::Ref<CurveProxy> AreaReinforcementCurveProxy::get_Curve(
     const clr::Ref<AreaReinforcementCurveProxy>& self) {
   const GCurve* curve = checked(self->getNativeObjectAsCurveElem())->getGeomCurve();
-  clr::Ref<CurveProxy> result = CoVisitorUtil::dynamicConstruct(curve).as<CurveProxy>();
+  // A copy: the element's own curve goes with the element, or with its next geometry.
+  Owner<GCurve> copy = curve ? curve->copy() : Owner<GCurve>();
+  clr::Ref<CurveProxy> result;
+  APIGCurveProxyTypeConverter::NativeToManaged(copy, result);
   clr::GC::KeepAlive(self.get());
   return result;
 }

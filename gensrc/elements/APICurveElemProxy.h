@@ -125,7 +125,8 @@ class AreaReinforcementCurveProxy
 
   using DerivedProxy::DerivedProxy;
 
-  // The geometry curve as its most specific geometry proxy; null when that is no curve proxy.
+  // A copy of the geometry curve, owned by its most specific registered proxy, so that it
+  // outlives the element's geometry; null when there is none or that proxy is no curve proxy.
   static clr::Ref<CurveProxy> get_Curve(const clr::Ref<AreaReinforcementCurveProxy>& self);
 
  protected:

@@ -69,7 +69,8 @@ class ElementIntersectsSolidFilterProxy
     return corebrix::downcast<ElementIntersectsSolidFilter*>(getNativeObjectAsElementIntersectsFilter());
   }
 
-  // The solid, borrowed; null when there is none or its registered proxy is not a solid.
+  // A copy of the solid, owned by the new proxy, so that it outlives the filter; null when there
+  // is none.
   static clr::Ref<SolidProxy> GetSolid(const clr::Ref<ElementIntersectsSolidFilterProxy>& self);
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -43,6 +44,7 @@ using Quandrel::Zarpo::Proxy::ExceptionProxy;
 using Quandrel::Zarpo::Proxy::InternalExceptionProxy;
 using Quandrel::Zarpo::Proxy::InvalidObjectExceptionProxy;
 using Quandrel::Zarpo::Proxy::InvalidOperationExceptionProxy;
+using Quandrel::Zarpo::Proxy::ObjectNotFoundExceptionProxy;
 using Structure::AreaReinforcementCurveProxy;
 
 using testkit::expectThrow;
@@ -453,6 +455,51 @@ TEST_F(CurveMembersTest, ProjectionTypesCrossRawAndArcsComeBackAsTheirClass) {
   const Ref<ReferencePointProxy> between =
       clr::gcnew<ReferencePointProxy>(c.doc->create<ReferencePoint>(XYZ(1, 0, 0)));
   EXPECT_FALSE(CU::CreateArcThroughPoints(c.document, c.start, c.end, between));
+}
+
+// ---- An area-reinforcement curve outlives the element's geometry -----------------------------
+
+// The curve taken from the element stays readable after the element's geometry was replaced and
+// after the element was deleted.
+TEST_F(CurveMembersTest, AreaReinforcementCurveOutlivesTheElementsGeometry) {
+  auto* native = c.doc->create<CurveElem>(CurveElementType::ModelCurve,
+                                          std::make_unique<GArc>(XYZ(0, 0, 0), 2.0, 0.0, 1.0),
+                                          std::make_unique<AreaReinforcementCurveData>());
+  Ref<AreaReinforcementCurveProxy> proxy =
+      CurveElem_CurveElement_CustomCreator(native, false).as<AreaReinforcementCurveProxy>();
+  ASSERT_TRUE(proxy);
+  const Ref<ArcProxy> before = AreaReinforcementCurveProxy::get_Curve(proxy).as<ArcProxy>();
+  ASSERT_TRUE(before);
+  native->setGeomCurve(std::make_unique<GLine>(XYZ(0, 0, 0), XYZ(1, 0, 0)));
+  const Ref<LineProxy> after = AreaReinforcementCurveProxy::get_Curve(proxy).as<LineProxy>();
+  ASSERT_TRUE(after);
+  ASSERT_TRUE(c.doc->deleteElement(native->getId()));
+  EXPECT_EQ(before->getNativeObjectAsConstGArc()->getRadius(), 2.0);
+  EXPECT_EQ(after->getNativeObjectAsConstGLine()->getEnd(), XYZ(1, 0, 0));
+}
+
+// ---- Boundary data whose document was closed -----------------------------------------------
+
+// Every member of an owning data proxy whose document was closed fails as it does once its line
+// was deleted from an open document; the proxy still owns its accessor.
+TEST_F(CurveMembersTest, BoundaryDataOfAClosedDocumentFailsAsOverADeletedLine) {
+  const Ref<AD> data = c.data;
+  const Ref<ElementIdProxy> levelId = c.levelId;
+  const std::vector<std::pair<std::string, std::function<void()>>> members = {
+      {"BottomLevelId::get", [&] { (void)AD::get_BottomLevelId(data); }},
+      {"BottomLevelId::set", [&] { AD::set_BottomLevelId(data, levelId); }},
+      {"TopLevelId::get", [&] { (void)AD::get_TopLevelId(data); }},
+      {"TopLevelId::set", [&] { AD::set_TopLevelId(data, levelId); }},
+      {"IsLevelWithinRange", [&] { (void)AD::IsLevelWithinRange(data, levelId); }},
+      {"IsElevationWithinRange", [&] { (void)AD::IsElevationWithinRange(data, 6.0); }},
+      {"GetLevelIdsInRange", [&] { (void)AD::GetLevelIdsInRange(data); }},
+  };
+  ASSERT_TRUE(c.app->closeDocument(c.doc));
+  for (const auto& [member, call] : members) {
+    SCOPED_TRACE(member);
+    EXPECT_THROW(call(), ObjectNotFoundExceptionProxy);
+  }
+  EXPECT_TRUE(AD::get_IsValidObject(data));
 }
 
 }  // namespace

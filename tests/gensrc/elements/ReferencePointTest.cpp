@@ -631,4 +631,29 @@ TEST_F(ReferencePointTest, AccessorsReturnTheHeldProxiesAndConstructorsTestNothi
   EXPECT_EQ(edgeFace->GetEdgeReference().get(), s.face.get());
 }
 
+// ---- A turn refused after the hand-over ------------------------------------------------------
+
+// The plane kind turns the point after handing its data over: a refused turn reaches the caller,
+// the point keeping the new placement and its old rotation.
+TEST_F(ReferencePointTest, ARefusedTurnKeepsTheNewPlacementAndTheOldRotation) {
+  constexpr double kBefore = 0.3;
+  s.point->setRotationAngle(kBefore);
+  const auto turned = clr::gcnew<UVProxy>(0.0, 1.0);
+  const auto placedAt = [&](double offset) {
+    const auto* data = dynamic_cast<const PointOnSketchData*>(s.point->getPointElementReference());
+    return data && data->getSketchPlaneId() == s.floorPlane->getId() && data->getOffset() == offset;
+  };
+
+  FaultInjector::armNativeCrash("PointElement::setRotationAngle", "refused");
+  EXPECT_THROW(clr::gcnew<PointOnPlaneProxy>(s.sketchPlane, s.uv, turned, 1.5)->apply(s.doc, s.point), NativeCrash);
+  EXPECT_TRUE(placedAt(1.5));
+  EXPECT_EQ(s.point->getRotationAngle(), kBefore);
+
+  FaultInjector::armApplicationException("PointElement::setRotationAngle", L"refused");
+  EXPECT_THROW(clr::gcnew<PointOnPlaneProxy>(s.sketchPlane, s.uv, turned, 2.5)->apply(s.doc, s.point),
+               ApplicationException);
+  EXPECT_TRUE(placedAt(2.5));
+  EXPECT_EQ(s.point->getRotationAngle(), kBefore);
+}
+
 }  // namespace

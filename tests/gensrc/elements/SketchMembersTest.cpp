@@ -52,6 +52,7 @@ using Quandrel::Zarpo::Proxy::ArgumentExceptionProxy;
 using Quandrel::Zarpo::Proxy::ArgumentNullExceptionProxy;
 using Quandrel::Zarpo::Proxy::InternalExceptionProxy;
 using Quandrel::Zarpo::Proxy::InvalidObjectExceptionProxy;
+using Quandrel::Zarpo::Proxy::InvalidOperationExceptionProxy;
 
 using testkit::expectThrow;
 using testkit::kManagedObjectFailure;
@@ -569,6 +570,19 @@ TEST_F(SketchMembersTest, APointIsReadAndWrittenThroughNewPointProxies) {
   SpatialElementCalculationPointProxy::set_Position(c.point, clr::gcnew<XYZProxy>(4, 5, 6));
   EXPECT_TRUE(at(SpatialElementCalculationPointProxy::get_Position(c.point), 4, 5, 6));
   EXPECT_TRUE(at(position, 1, 2, 3)) << "a returned point is a copy";
+}
+
+// ---- A scope whose document was closed -------------------------------------------------------
+
+// The queries find nothing and the scope cannot start, as for a scope of no document.
+TEST_F(SketchMembersTest, AScopeOfAClosedDocumentAnswersWithoutIt) {
+  ASSERT_TRUE(c.app->closeDocument(c.doc));
+  EXPECT_EQ(c.scope->getNativeObjectAsSketchEditScope()->getDocument(), nullptr);
+  EXPECT_FALSE(SketchEditScopeProxy::IsSketchEditingSupported(c.scope, c.sketchId));
+  EXPECT_FALSE(SketchEditScopeProxy::IsElementWithoutSketch(c.scope, c.wallId));
+  EXPECT_FALSE(SketchEditScopeProxy::IsSketchEditingSupportedForSketchBasedElement(c.scope, c.floorId));
+  EXPECT_THROW(SketchEditScopeProxy::Start(c.scope, c.sketchId), InvalidOperationExceptionProxy);
+  EXPECT_THROW(SketchEditScopeProxy::StartWithNewSketch(c.scope, c.wallId), InvalidOperationExceptionProxy);
 }
 
 }  // namespace

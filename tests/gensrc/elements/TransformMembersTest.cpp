@@ -24,6 +24,7 @@
 #include <dbapi/DocumentProxy.h>
 #include <dbapi/ViewProxy.h>
 #include <foundation/ExceptionProxy.h>
+#include <geomkit/Geometry.h>
 #include <geomkitapi/EdgeProxy.h>
 #include <geomkitapi/LineProxy.h>
 #include <geomkitapi/PlaneProxy.h>
@@ -389,10 +390,12 @@ TEST_F(TransformMembersTest, FilterWithoutInvertedUsesTheOneArgumentConstructor)
   EXPECT_EQ(element->getElement(), c.host);
 }
 
-TEST_F(TransformMembersTest, SolidOfAFilterIsBorrowedOrNull) {
+TEST_F(TransformMembersTest, SolidOfAFilterIsACopyOrNull) {
   auto solid = ElementIntersectsSolidFilterProxy::GetSolid(c.solidFilter);
   ASSERT_TRUE(solid);
   EXPECT_EQ(solid->getNativeObjectAsConstGBRep()->getVolume(), 2.0);
+  EXPECT_NE(solid->getNativeObjectAsConstGBRep(),
+            c.solidFilter->getNativeObjectAsElementIntersectsSolidFilter()->getSolid());
   auto none = clr::gcnew<ElementIntersectsSolidFilterProxy>(new ElementIntersectsSolidFilter(), true);
   EXPECT_FALSE(ElementIntersectsSolidFilterProxy::GetSolid(none));
 }
@@ -505,5 +508,35 @@ INSTANTIATE_TEST_SUITE_P(Connectors, ConnectorShapeTest,
                                            ShapeCase{"OutOfRange", 5, 1, false, -1, -1.0, -1.0, -1.0},
                                            ShapeCase{"Negative", -1, 1, false, -1, -1.0, -1.0, -1.0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A solid taken from a filter outlives the filter ----------------------------------------
+
+// The filter goes by Dispose() or by finalization once its last handle is dropped; the solid
+// still makes a new filter, and every copy is released once.
+TEST_F(TransformMembersTest, SolidOfAFilterOutlivesTheFilter) {
+  clr::GC::WaitForPendingFinalizers();  // what earlier tests dropped is not counted here
+  const int32_t nodes = GNode::liveCount();
+  {
+    auto disposed = clr::gcnew<ElementIntersectsSolidFilterProxy>(c.solid);
+    const Ref<SolidProxy> fromDisposed = ElementIntersectsSolidFilterProxy::GetSolid(disposed);
+    disposed->Dispose();
+
+    Ref<SolidProxy> fromFinalized;
+    {
+      auto dropped = clr::gcnew<ElementIntersectsSolidFilterProxy>(c.solid);
+      fromFinalized = ElementIntersectsSolidFilterProxy::GetSolid(dropped);
+    }
+    clr::GC::WaitForPendingFinalizers();
+
+    for (const Ref<SolidProxy>& solid : {fromDisposed, fromFinalized}) {
+      ASSERT_TRUE(solid);
+      EXPECT_EQ(solid->getNativeObjectAsConstGBRep()->getVolume(), 2.0);
+      auto again = clr::gcnew<ElementIntersectsSolidFilterProxy>(solid);
+      EXPECT_EQ(ElementIntersectsSolidFilterProxy::GetSolid(again)->getNativeObjectAsConstGBRep()->getVolume(), 2.0);
+    }
+  }
+  clr::GC::WaitForPendingFinalizers();
+  EXPECT_EQ(GNode::liveCount(), nodes);
+}
 
 }  // namespace

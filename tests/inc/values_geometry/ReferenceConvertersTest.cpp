@@ -381,7 +381,6 @@ TEST(NativeToManaged, BorrowedObjectsGetANewProxyOfTheirMostSpecificClassEachTim
 
   // Geometry: borrowed, so releasing the proxies leaves every node alive.
   GLine line(XYZ(0, 0, 0), XYZ(1, 0, 0));
-  GBRep solid(2.0);
   PointCloudFilter filter;
   TableData table(3, 4);
   const int32_t nodes = GNode::liveCount();
@@ -390,9 +389,6 @@ TEST(NativeToManaged, BorrowedObjectsGetANewProxyOfTheirMostSpecificClassEachTim
     InternalAPITypeConverter::NativeToManaged(static_cast<GCurve*>(&line), curve);
     EXPECT_TRUE(curve.as<LineProxy>());
     EXPECT_EQ(curve->getNativeObjectAsGCurve(), &line);
-    clr::Ref<SolidProxy> solidProxy;
-    InternalAPITypeConverter::NativeToManaged(&solid, solidProxy);
-    EXPECT_EQ(solidProxy->getNativeObjectAsConstGBRep(), &solid);
     clr::Ref<PointCloudFilterProxy> filterProxy;
     InternalAPITypeConverter::NativeToManaged(&filter, filterProxy);
     EXPECT_EQ(filterProxy->getNativeObjectAsPointCloudFilter(), &filter);
@@ -400,7 +396,6 @@ TEST(NativeToManaged, BorrowedObjectsGetANewProxyOfTheirMostSpecificClassEachTim
     InternalAPITypeConverter::NativeToManaged(&table, tableProxy);
     EXPECT_EQ(tableProxy->getNativeObjectAsTableData(), &table);
     curve->Dispose();
-    solidProxy->Dispose();
     filterProxy->Dispose();
     tableProxy->Dispose();
   }
@@ -554,8 +549,10 @@ TEST(NativeToManaged, CopiesAndClonesAreIndependentOfTheirSource) {
   Live<GRenderSettings> settings;
   Live<TableCellStyle> styles;
   Live<TableCellCombinedParameterData> parameters;
+  Live<GNode> nodes;
   {
     FormatOptions format(PlexaTypeId(AString(L"zarpo.unit:meters-1.0")), 0.5);
+    GBRep solid(2.0);
     PlexaTypeId typeId(AString(L"zarpo.spec:length-1.0"));
     Outline outline(UV(0, 0), UV(2, 3));
     GRenderSettings setting;
@@ -582,6 +579,8 @@ TEST(NativeToManaged, CopiesAndClonesAreIndependentOfTheirSource) {
     TableCellCombinedParameterData* parameterVariable = &parameter;
     APITableCellCombinedParameterDataProxyTypeConverter::NativeToManaged(parameterVariable, parameterProxy);
     EXPECT_EQ(parameterVariable, &parameter);
+    clr::Ref<SolidProxy> solidProxy;
+    InternalAPITypeConverter::NativeToManaged(&solid, solidProxy);
 
     // A private copy holding the source's values, which changes alone.
     FormatOptions* formatCopy = formatProxy->getNativeObjectAsFormatOptions();
@@ -612,17 +611,23 @@ TEST(NativeToManaged, CopiesAndClonesAreIndependentOfTheirSource) {
     parameterClone->setPrefix(AString(L">"));
     EXPECT_EQ(std::wstring(parameter.getPrefix().astr()), L"<");
 
+    EXPECT_NE(solidProxy->getNativeObjectAsConstGBRep(), &solid);
+    EXPECT_EQ(solidProxy->getNativeObjectAsConstGBRep()->getVolume(), 2.0);
+
     // One copy per proxy (the format's copy holds a type id of its own).
     formats.expect(2);
     typeIdsWithSources.expect(2);
     settings.expect(2);
     styles.expect(2);
     parameters.expect(2);
+    nodes.expect(2);
 
     formatProxy->Dispose();
     settingProxy->Dispose();
+    solidProxy->Dispose();
     formats.expect(1);
     settings.expect(1);
+    nodes.expect(1);
     EXPECT_EQ(format.getAccuracy(), 0.5) << "the source outlives its copy";
   }
   clr::GC::WaitForPendingFinalizers();
@@ -631,6 +636,7 @@ TEST(NativeToManaged, CopiesAndClonesAreIndependentOfTheirSource) {
   settings.expect(0);
   styles.expect(0);
   parameters.expect(0);
+  nodes.expect(0);
 }
 
 }  // namespace

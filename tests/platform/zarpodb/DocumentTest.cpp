@@ -222,4 +222,27 @@ TEST_F(ApplicationTest, DestructionDrainsTheHospiceAfterUnregistering) {
   EXPECT_TRUE(appGone);
 }
 
+// ---- Document links ---------------------------------------------------------------------------
+
+// A link reads its document back (its referenceable part does not start the object) until the
+// document goes, closed by the application or destroyed directly.
+TEST_F(DocumentTest, DocumentLinkReadsNullOnceTheDocumentIsGone) {
+  EXPECT_EQ(DocumentLink().get(), nullptr);
+  EXPECT_EQ(DocumentLink(nullptr).get(), nullptr);
+
+  auto direct = std::make_unique<ADocument>();
+  const DocumentLink directLink(direct.get());
+  EXPECT_EQ(directLink.get(), direct.get());
+  direct.reset();
+  EXPECT_EQ(directLink.get(), nullptr);
+
+  const std::unique_ptr<ZarpoApplication> app = ZarpoApplication::create();
+  ADocument* closed = app->newDocument();
+  const DocumentLink closedLink(closed);
+  const DocumentLink copy = closedLink;
+  ASSERT_TRUE(app->closeDocument(closed));
+  EXPECT_EQ(closedLink.get(), nullptr);
+  EXPECT_EQ(copy.get(), nullptr);
+}
+
 }  // namespace

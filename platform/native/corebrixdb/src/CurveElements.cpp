@@ -149,14 +149,15 @@ void CurveElem::setSketchPlaneAndCurve_DontCall(SketchPlane* plane, GCurve* curv
 // ---- The level range of a boundary line
 
 CurveElem::LevelRange& AreaBasedLoadBoundaryLineDataAccessor::range() const {
-  CurveElem* line = curveElemOf(m_pDocument, m_curveElementId);
+  CurveElem* line = curveElemOf(m_document.get(), m_curveElementId);
   if (!line || !line->m_levelRange)
     throw ObjectNotFoundException(L"The boundary line is no longer in the document.");
   return *line->m_levelRange;
 }
 
 double AreaBasedLoadBoundaryLineDataAccessor::elevationOf(ElementId levelId, const wchar_t* argument) const {
-  Element* element = m_pDocument ? m_pDocument->getElement(levelId) : nullptr;
+  ADocument* const document = m_document.get();
+  Element* element = document ? document->getElement(levelId) : nullptr;
   if (!element || !element->isKindOf(Level::s_GetARunTimeClass()))
     throw InvalidArgumentException(argument, L"The id names no level of the document.");
   return static_cast<Level*>(element)->getElevation();
@@ -209,7 +210,7 @@ const crs_impl::Set<ElementId>& AreaBasedLoadBoundaryLineDataAccessor::getLevelI
   const double bottom = elevationOf(r.bottom, L"bottomLevelId");
   const double top = elevationOf(r.top, L"topLevelId");
   m_levelIdsInRange.emplace();
-  for (Element* element : *m_pDocument) {
+  for (Element* element : *m_document.get()) {
     if (!element->isKindOf(Level::s_GetARunTimeClass())) continue;
     const double elevation = static_cast<Level*>(element)->getElevation();
     if (std::min(bottom, top) <= elevation && elevation <= std::max(bottom, top))

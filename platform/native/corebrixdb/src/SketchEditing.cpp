@@ -82,7 +82,7 @@ std::unique_ptr<CurveLoop> copyOf(const CurveLoop& loop) {
 // ---- Sketch edit scopes
 
 SketchEditScope::SketchEditScope(ADocument* document, const AString& transactionName)
-    : m_pDocument(document), m_transactionName(transactionName) {
+    : m_document(document), m_transactionName(transactionName) {
   FaultInjector::consult("SketchEditScope::SketchEditScope");
   if (!document) throw InvalidArgumentException(L"document", L"The document is null.");
   if (transactionName.empty())
@@ -90,7 +90,7 @@ SketchEditScope::SketchEditScope(ADocument* document, const AString& transaction
 }
 
 void SketchEditScope::checkStartable() const {
-  if (!m_pDocument) throw InvalidOperationApplicationException(L"The scope belongs to no document.");
+  if (!getDocument()) throw InvalidOperationApplicationException(L"The scope belongs to no document.");
   if (isActive()) throw InvalidOperationApplicationException(L"The scope has already started.");
 }
 
@@ -108,26 +108,28 @@ void SketchEditScope::startWithNewSketch(ElementId elementId) {
   checkStartable();
   if (!isElementWithoutSketch(elementId))
     throw InvalidArgumentException(L"elementId", L"The id names no element without a sketch.");
-  m_sketchId = m_pDocument->create<Sketch>(ElementId(), elementId)->getId();
+  m_sketchId = getDocument()->create<Sketch>(ElementId(), elementId)->getId();
   setActive(true);
 }
 
 bool SketchEditScope::isSketchEditingSupported(ElementId sketchId) const {
   FaultInjector::consult("SketchEditScope::isSketchEditingSupported");
-  const Sketch* sketch = elementAs<Sketch>(m_pDocument, sketchId);
-  return sketch && m_pDocument->getElement(sketch->ownerId()) != nullptr;
+  const ADocument* const document = getDocument();
+  const Sketch* sketch = elementAs<Sketch>(document, sketchId);
+  return sketch && document->getElement(sketch->ownerId()) != nullptr;
 }
 
 bool SketchEditScope::isElementWithoutSketch(ElementId elementId) const {
   FaultInjector::consult("SketchEditScope::isElementWithoutSketch");
-  const Element* element = m_pDocument ? m_pDocument->getElement(elementId) : nullptr;
-  return element && !element->isKindOf(SketchBase::s_GetARunTimeClass()) &&
-         !sketchOf(*m_pDocument, elementId);
+  const ADocument* const document = getDocument();
+  const Element* element = document ? document->getElement(elementId) : nullptr;
+  return element && !element->isKindOf(SketchBase::s_GetARunTimeClass()) && !sketchOf(*document, elementId);
 }
 
 bool SketchEditScope::isSketchEditingSupportedForSketchBasedElement(ElementId elemId) const {
   FaultInjector::consult("SketchEditScope::isSketchEditingSupportedForSketchBasedElement");
-  return m_pDocument && m_pDocument->getElement(elemId) && sketchOf(*m_pDocument, elemId);
+  const ADocument* const document = getDocument();
+  return document && document->getElement(elemId) && sketchOf(*document, elemId);
 }
 
 // ---- Face splitters

@@ -174,13 +174,14 @@ class CurveElem : public Element {
 
 // The level range of an area-based load boundary line, read and written through the document
 // that holds the line. Levels are compared by elevation, the range including both its ends. A
-// member fails with ObjectNotFoundException once the line is no longer in the document.
+// member fails with ObjectNotFoundException once the line is no longer in the document, the
+// document's closing included.
 class AreaBasedLoadBoundaryLineDataAccessor : public ReferenceableClass {
   COREBRIX_LIVE_COUNT(AreaBasedLoadBoundaryLineDataAccessor)
  public:
   AreaBasedLoadBoundaryLineDataAccessor() = default;
-  AreaBasedLoadBoundaryLineDataAccessor(ADocument* document, ElementId curveElementId) noexcept
-      : m_pDocument(document), m_curveElementId(curveElementId) {}
+  AreaBasedLoadBoundaryLineDataAccessor(ADocument* document, ElementId curveElementId)
+      : m_document(document), m_curveElementId(curveElementId) {}
   ~AreaBasedLoadBoundaryLineDataAccessor();
 
   ElementId getCurveElementId() const noexcept { return m_curveElementId; }
@@ -198,7 +199,7 @@ class AreaBasedLoadBoundaryLineDataAccessor : public ReferenceableClass {
   // InvalidArgumentException when the id names no level of the document.
   double elevationOf(ElementId levelId, const wchar_t* argument) const;
 
-  ADocument* m_pDocument = nullptr;
+  DocumentLink m_document;
   ElementId m_curveElementId;
   std::optional<crs_impl::Set<ElementId>> m_levelIdsInRange;
 };

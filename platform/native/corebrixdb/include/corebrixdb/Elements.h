@@ -263,7 +263,8 @@ class SketchEditScope : public EditScope {
 
   ElementId getSketchId() const noexcept { return m_sketchId; }
   void setSketchId(ElementId id) noexcept { m_sketchId = id; }
-  ADocument* getDocument() const noexcept { return m_pDocument; }
+  // Null once the document is closed: the scope then answers as a scope of no document.
+  ADocument* getDocument() const noexcept { return m_document.get(); }
   const AString& getTransactionName() const noexcept { return m_transactionName; }
 
   // Starts editing a sketch that supports it; refused while the scope is active.
@@ -280,7 +281,7 @@ class SketchEditScope : public EditScope {
  private:
   void checkStartable() const;
 
-  ADocument* m_pDocument = nullptr;
+  DocumentLink m_document;
   AString m_transactionName;
   ElementId m_sketchId;
 };

@@ -172,6 +172,7 @@ class GBRep : public GNode {
   ~GBRep() override;
 
   double getVolume() const noexcept { return m_volume; }
+  Owner<GBRep> copy() const { return Owner<GBRep>(new GBRep(*this)); }
 
  private:
   double m_volume;

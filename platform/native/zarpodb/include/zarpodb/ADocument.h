@@ -1,6 +1,7 @@
 #pragma once
 // A database document: it owns its elements and hands out their ids, increasing from the
-// document's first id and never reused, so a stale id never finds a newer element.
+// document's first id and never reused, so a stale id never finds a newer element. Objects that
+// may outlive it watch it through a DocumentLink.
 
 #include <cstdint>
 #include <iterator>
@@ -11,10 +12,11 @@
 
 #include <basekit/AObject.h>
 #include <basekit/AString.h>
+#include <basekit/Referenceable.h>
 #include <basekit/Values.h>
 #include <zarpodb/Element.h>
 
-class ADocument : public AObject {
+class ADocument : public AObject, public ReferenceableClass {
   A_DECLARE_RUNTIME_CLASS(ADocument)
  public:
   using ElementMap = std::map<int64_t, std::unique_ptr<Element>>;
@@ -83,4 +85,16 @@ class ADocument : public AObject {
   AString m_title;
   int64_t m_nextElementId;
   ElementMap m_elements;
+};
+
+// A watch on a document: null once the document is gone (or when made without one).
+class DocumentLink {
+ public:
+  DocumentLink() noexcept = default;
+  explicit DocumentLink(ADocument* document) : m_link(document ? document->asReferenceableClass() : nullptr) {}
+
+  ADocument* get() const noexcept { return static_cast<ADocument*>(m_link.ptr()); }
+
+ private:
+  ProxyLink m_link;
 };
