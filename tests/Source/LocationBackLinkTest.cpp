@@ -106,35 +106,26 @@ class LocationBackLinkTest : public ::testing::Test {
   Ref<ElementProxy> element;
 };
 
-TEST_F(LocationBackLinkTest, StrategyAnswersNullWhileItsLocationWaitsForTheFinalizer) {
+TEST_F(LocationBackLinkTest, StrategyAnswersItsLocationWhileItLivesAndNullOnceItWent) {
   Ref<HeldStrategy> strategy;
+  auto location = located(strategy);
+  Ref<LocationProxy> taken = strategy->location();
+  EXPECT_EQ(taken, location);
+  location = nullptr;
+  clr::GC::WaitForPendingFinalizers();
+  // The handle taken from the strategy keeps the location.
+  EXPECT_EQ(strategy->location(), taken);
+  EXPECT_EQ(taken->getElement(), connector);
   {
     HeldFinalizer held;
-    located(strategy);  // its last handle goes at once: the location waits behind the gate
-    ASSERT_TRUE(strategy);
-    const Ref<LocationProxy> location = strategy->location();
-    EXPECT_FALSE(location);
+    taken = nullptr;  // the last handle: the location waits behind the gate
+    const Ref<LocationProxy> queued = strategy->location();
+    EXPECT_FALSE(queued);
     held.open();
     clr::GC::WaitForPendingFinalizers();
   }
   EXPECT_FALSE(strategy->location());
   EXPECT_EQ(element->refCountForTests(), 1u);
-}
-
-TEST_F(LocationBackLinkTest, HandleFromTheStrategyKeepsTheLocationUntilItGoes) {
-  Ref<HeldStrategy> strategy;
-  Ref<LocationProxy> location;
-  {
-    auto made = located(strategy);
-    location = strategy->location();
-    EXPECT_EQ(location, made);
-  }
-  clr::GC::WaitForPendingFinalizers();
-  EXPECT_EQ(strategy->location(), location);
-  EXPECT_EQ(location->getElement(), connector);
-  location = nullptr;
-  clr::GC::WaitForPendingFinalizers();
-  EXPECT_FALSE(strategy->location());
 }
 
 // A reader that keeps taking the location from the strategy while its last other handle goes:
