@@ -5,8 +5,8 @@
 // its target alive (a tracing collector would).
 //
 // Every link is registered under its target's address. The target's last release takes its count
-// to zero by decrement (the fast path's shortcut is off for a linked object), then clears each of
-// its links, waiting for a get() that is reading one, and only then queues its word for
+// to zero by decrement (not by release()'s shortcut, which leaves the count at 1), then clears
+// each of its links, waiting for a get() that is reading one, and only then queues its word for
 // finalization or frees it. A get() reads the target and takes its reference under the link's
 // guard, and the reference is refused once the count reached zero: so a get() never reads a count
 // word that has become a queue link, nor memory that was freed.

@@ -21,6 +21,7 @@ class Object;
 class Type;
 template <class T>
 class Ref;
+
 namespace detail {
 [[noreturn]] void throwNullReference();
 [[noreturn]] void throwInvalidCast(const char* from, const char* to);
