@@ -16,12 +16,7 @@ clr::Ref<FunctionIdProxy> identity(const char* function, corebrix::Site where) {
 }
 }  // namespace
 
-LocationPointImpl::LocationPointImpl(const clr::Ref<LocationProxy>& pLocation) noexcept
-    : m_pLocation(pLocation.get()) {}
-
-clr::Ref<LocationProxy> LocationPointImpl::get_Location() const noexcept {
-  return clr::Ref<LocationProxy>(m_pLocation.load(std::memory_order_acquire));
-}
+LocationPointImpl::LocationPointImpl(const clr::Ref<LocationProxy>& pLocation) : m_pLocation(pLocation.get()) {}
 
 void LocationPointImpl::set_Point(const clr::Ref<XYZProxy>& value) {
   constexpr const char* kFunction = "Quandrel::Zarpo::Proxy::DB::LocationPointImpl::Point::set";

@@ -3,15 +3,15 @@
 // A strategy supplies Point get (reaching the element through Location()->getElement()) and a
 // public constructor taking the location; it may override Point set and Rotation get.
 //
-// The location holds its strategy; the strategy's way back is a plain pointer, so the pair never
-// keeps itself alive. The location that keeps a strategy clears that pointer when it goes, and
-// the strategy then answers a null location.
+// The location holds its strategy; the strategy's way back is a back-link (clr/BackLink.h), so
+// the pair never keeps itself alive. A strategy held alone does not keep its location alive (a
+// tracing collector would): once the location's last handle went, Location answers null, also
+// while the location waits for its finalizer.
 
+#include <clr/BackLink.h>
 #include <clr/Object.h>
 
 #include "runtime/Identity.h"
-
-#include <atomic>
 
 namespace Quandrel::Zarpo::Proxy::DB {
 
@@ -24,7 +24,7 @@ class LocationPointImpl : public clr::Object {
   static constexpr corebrix::FixedString kClass = "Quandrel::Zarpo::Proxy::DB::LocationPointImpl";
   using BaseType = clr::Object;
 
-  explicit LocationPointImpl(const clr::Ref<LocationProxy>& pLocation) noexcept;
+  explicit LocationPointImpl(const clr::Ref<LocationProxy>& pLocation);
 
   virtual clr::Ref<XYZProxy> get_Point() = 0;
   // Moves the element by the difference to the current point; "Failed to move the element." when
@@ -34,13 +34,11 @@ class LocationPointImpl : public clr::Object {
   virtual double get_Rotation();
 
  protected:
-  clr::Ref<LocationProxy> get_Location() const noexcept;
+  // The location while it lives, else null.
+  clr::Ref<LocationProxy> get_Location() const noexcept { return m_pLocation.get(); }
 
  private:
-  friend class LocationPointProxy;
-  void detachLocation() noexcept { m_pLocation.store(nullptr, std::memory_order_release); }
-
-  std::atomic<LocationProxy*> m_pLocation;
+  clr::BackLink<LocationProxy> m_pLocation;
 };
 
 }  // namespace Quandrel::Zarpo::Proxy::DB

@@ -37,11 +37,6 @@ LocationPointProxy::LocationPointProxy(const clr::Ref<ElementProxy>& pElement,
   }
 }
 
-// A strategy someone else still holds must not reach back into a freed location.
-LocationPointProxy::~LocationPointProxy() {
-  if (m_pLocationPointImpl) m_pLocationPointImpl->detachLocation();
-}
-
 // The handle the caller holds keeps the location, and so the strategy, alive for each call.
 clr::Ref<XYZProxy> LocationPointProxy::get_Point(const clr::Ref<LocationPointProxy>& self) {
   LocationPointImpl& strategy =

@@ -19,7 +19,6 @@ class LocationPointProxy : public LocationProxy {
   // pType is created with this location as its only argument; a type that is no strategy leaves
   // the location without one. A failing creation disposes the location and passes on.
   LocationPointProxy(const clr::Ref<ElementProxy>& pElement, const clr::Ref<clr::Type>& pType);
-  ~LocationPointProxy() override;
 
   // Each fails with InvalidOperationExceptionProxy and an empty message without a strategy.
   static clr::Ref<XYZProxy> get_Point(const clr::Ref<LocationPointProxy>& self);

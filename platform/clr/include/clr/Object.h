@@ -28,6 +28,7 @@ namespace detail {
 // Queues an unreachable object that is registered for finalization.
 void queueForFinalization(Object* o) noexcept;
 struct FinalizerAccess;
+class LinkNode;
 
 }  // namespace detail
 
@@ -76,6 +77,7 @@ class Object {
  private:
   friend class GC;
   friend struct detail::FinalizerAccess;
+  friend class detail::LinkNode;
   template <class T, class... A>
   friend Ref<T> gcnew(A&&... args);
 
@@ -84,10 +86,14 @@ class Object {
   // While the object is reachable, its count and finalization flags. Once it is unreachable and
   // queued for finalization nothing else can reach it, and the same word links it into the
   // finalizer's queue (so queueing allocates nothing and the object stays two words).
+  // linked: a BackLink reaches the object (clr/BackLink.h), so its count is only ever taken to
+  // zero by an atomic decrement, and the links are cleared before the word is reused. A byte of
+  // its own, which GC's stores to flags leave alone.
   union State {
     struct Live {
       std::atomic<uint32_t> refs{1};
       std::atomic<uint8_t> flags{0};
+      std::atomic<uint8_t> linked{0};
     } live;
     uintptr_t next;
     State() noexcept : live() {}
@@ -96,10 +102,24 @@ class Object {
 
   // The last reference went: finalized on the finalizer thread if registered, else freed now.
   void unreachable() const noexcept {
+    if (m_state.live.linked.load(std::memory_order_relaxed)) [[unlikely]]
+      return unreachableLinked();
     if (m_state.live.flags.load(std::memory_order_acquire) & kRegistered)
       detail::queueForFinalization(const_cast<Object*>(this));
     else
       delete this;
+  }
+  // release() may have seen a count of 1 that a back-link has raised since: the count goes to
+  // zero by decrement here, and the object goes only if that reached zero, its links cleared first.
+  void unreachableLinked() const noexcept;
+  // A reference for a back-link: none once the count reached zero. Only under the link's guard,
+  // which keeps the word from becoming a queue link or being freed meanwhile (clr/BackLink.h).
+  bool tryAddRef() const noexcept {
+    uint32_t n = m_state.live.refs.load(std::memory_order_relaxed);
+    do {
+      if (n == 0) return false;
+    } while (!m_state.live.refs.compare_exchange_weak(n, n + 1, std::memory_order_relaxed));
+    return true;
   }
 };
 
