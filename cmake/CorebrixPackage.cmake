@@ -11,7 +11,9 @@ set(COREBRIX_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/CorebrixDBAPI)
 
 # corebrix_package_library(<target> [HEADERS <folders...>])
 # Puts <target> into the package. HEADERS are passed to install(DIRECTORY): a folder with a
-# trailing slash installs its contents, one without installs the folder itself.
+# trailing slash installs its contents, one without installs the folder itself. A folder of the
+# second kind reaches a parent project that builds this one the same way: through links to its
+# headers, under its own name, in a folder of the build tree that holds nothing else.
 function(corebrix_package_library target)
   cmake_parse_arguments(P "" "" "HEADERS" ${ARGN})
   add_library(CorebrixDBAPI::${target} ALIAS ${target})
@@ -31,6 +33,24 @@ function(corebrix_package_library target)
           INCLUDES DESTINATION ${COREBRIX_INSTALL_INCLUDEDIR})
   if(P_HEADERS)
     install(DIRECTORY ${P_HEADERS} DESTINATION ${COREBRIX_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h")
+  endif()
+  # Made anew at each configuration, which a header added or removed brings about, so the folder
+  # has what the sources have; a link reads what its header holds now.
+  set(staged ${CMAKE_CURRENT_BINARY_DIR}/${target}-headers)
+  file(REMOVE_RECURSE ${staged})
+  foreach(folder ${P_HEADERS})
+    if(NOT folder MATCHES "/$")
+      get_filename_component(parent ${folder} DIRECTORY)
+      file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${parent} ${folder}/*.h)
+      foreach(header ${headers})
+        get_filename_component(dir ${staged}/${header} DIRECTORY)
+        file(MAKE_DIRECTORY ${dir})
+        file(CREATE_LINK ${parent}/${header} ${staged}/${header} SYMBOLIC)
+      endforeach()
+    endif()
+  endforeach()
+  if(EXISTS ${staged})
+    target_include_directories(${target} INTERFACE $<BUILD_INTERFACE:${staged}>)
   endif()
 endfunction()
 

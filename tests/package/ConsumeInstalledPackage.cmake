@@ -1,7 +1,7 @@
 # Installs a build of this project under a scratch prefix, then configures, builds and runs the
 # consumer project against it with the build's own compiler and flags: the package is found,
-# its headers compile as C++20 without the consumer asking, and its libraries load without
-# LD_LIBRARY_PATH.
+# its headers compile as C++20 without the consumer asking, its libraries load without
+# LD_LIBRARY_PATH, and a program that calls the proxy library only inline still loads it.
 # Arguments: -DBUILD=<this project's build> -DCONSUMER=<the consumer's sources> -DWORK=<scratch>
 #            -DGENERATOR=... -DCXX=... -DCXX_FLAGS=... -DBUILD_TYPE=...
 file(REMOVE_RECURSE ${WORK})
@@ -16,4 +16,6 @@ step("configuring the consumer"
      ${CMAKE_COMMAND} -S ${CONSUMER} -B ${WORK}/build -G ${GENERATOR} -DCMAKE_PREFIX_PATH=${WORK}/prefix
      -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_CXX_FLAGS=${CXX_FLAGS} -DCMAKE_BUILD_TYPE=${BUILD_TYPE})
 step("building the consumer" ${CMAKE_COMMAND} --build ${WORK}/build)
-step("running the consumer" ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${WORK}/build/consumer)
+foreach(program consumer inline_only)
+  step("running ${program}" ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${WORK}/build/${program})
+endforeach()

@@ -1,18 +1,21 @@
-# Configures a project that takes this one in through FetchContent and checks what reaches the
+# Configures a project that takes this one in through FetchContent with CMake's defaults but for
+# the standard (C++20, extensions on: every unit compiles as gnu++20) and checks what reaches the
 # parent: the namespaced targets, options prefixed COREBRIX_ and none of this project's tests or
-# language settings, while the parent's units that use the library still compile as C++20.
-# Arguments: -DSOURCE=<this project's root> -DWORK=<a scratch directory>.
+# language settings, the proxy headers by their installed names and nothing else of the tree.
+# The parent adds the consumer project, whose find_package the fetched project answers; with
+# -DRUN=ON it also builds it and runs its programs.
+# Arguments: -DSOURCE=<this project's root> -DCONSUMER=<the consumer's sources> -DWORK=<a scratch
+#            directory> [-DRUN=ON] [-DCXX=<compiler>].
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/outer)
-file(WRITE ${WORK}/outer/main.cpp "int main() { return 0; }\n")
 file(WRITE ${WORK}/outer/CMakeLists.txt "
 cmake_minimum_required(VERSION 3.25)
 project(Outer LANGUAGES CXX)
-set(CMAKE_CXX_STANDARD 17)
+set(CMAKE_CXX_STANDARD 20)
 get_cmake_property(cache_before CACHE_VARIABLES)
 include(FetchContent)
-FetchContent_Declare(corebrix SOURCE_DIR \"${SOURCE}\")
-FetchContent_MakeAvailable(corebrix)
+FetchContent_Declare(CorebrixDBAPI SOURCE_DIR \"${SOURCE}\" OVERRIDE_FIND_PACKAGE)
+FetchContent_MakeAvailable(CorebrixDBAPI)
 
 get_cmake_property(cache_after CACHE_VARIABLES)
 list(REMOVE_ITEM cache_after \${cache_before})
@@ -32,10 +35,10 @@ foreach(variable BUILD_SHARED_LIBS CMAKE_CXX_STANDARD_REQUIRED CMAKE_CXX_EXTENSI
     message(FATAL_ERROR \"\${variable} reached the parent project\")
   endif()
 endforeach()
-if(NOT CMAKE_CXX_STANDARD EQUAL 17)
+if(NOT CMAKE_CXX_STANDARD EQUAL 20)
   message(FATAL_ERROR \"the parent's C++ standard changed to \${CMAKE_CXX_STANDARD}\")
 endif()
-get_directory_property(tests DIRECTORY \${corebrix_SOURCE_DIR} TESTS)
+get_directory_property(tests DIRECTORY \${corebrixdbapi_SOURCE_DIR} TESTS)
 if(tests)
   message(FATAL_ERROR \"the parent project runs this project's tests: \${tests}\")
 endif()
@@ -44,16 +47,73 @@ foreach(target CorebrixDBAPI CorebrixRuntime CorebrixTemplates clr basekit zarpo
     message(FATAL_ERROR \"no target CorebrixDBAPI::\${target}\")
   endif()
 endforeach()
-add_executable(outer main.cpp)
-target_link_libraries(outer PRIVATE CorebrixDBAPI::CorebrixDBAPI)
+add_subdirectory(\"${CONSUMER}\" consumer)
 ")
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORK}/outer -B ${WORK}/build -G Ninja
-                        -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+set(compiler "")
+if(CXX)
+  set(compiler -DCMAKE_CXX_COMPILER=${CXX})
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORK}/outer -B ${WORK}/build -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+                        ${compiler}
                 RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the outer project does not configure: ${err}")
 endif()
+
+# The consumer's units and the library's own compile in the parent's dialect; the consumer
+# names no folder of this project's root.
 file(READ ${WORK}/build/compile_commands.json commands)
-if(NOT commands MATCHES "-std=[a-z]+\\+\\+20 [^\"]*-o CMakeFiles/outer.dir/main.cpp.o")
-  message(FATAL_ERROR "the parent's unit that uses the library is not compiled as C++20")
+string(JSON count LENGTH "${commands}")
+math(EXPR last "${count} - 1")
+set(library_units 0)
+set(consumer_units 0)
+foreach(i RANGE ${last})
+  string(JSON file GET "${commands}" ${i} file)
+  string(JSON command GET "${commands}" ${i} command)
+  string(FIND "${file}" "${SOURCE}/Source/" in_source)
+  string(FIND "${file}" "${SOURCE}/gensrc/" in_gensrc)
+  string(FIND "${file}" "${CONSUMER}/" in_consumer)
+  if(in_source EQUAL 0 OR in_gensrc EQUAL 0)
+    math(EXPR library_units "${library_units} + 1")
+  elseif(in_consumer EQUAL 0)
+    math(EXPR consumer_units "${consumer_units} + 1")
+    string(FIND "${command} " "-I${SOURCE} " root)
+    if(NOT root EQUAL -1)
+      message(FATAL_ERROR "the consumer sees this project's root: ${command}")
+    endif()
+    string(REGEX MATCHALL "-I[^ ]+" dirs "${command}")
+    foreach(header gensrc/elements/APILevelProxy.h inc/APIElementProxyTypeConverter.h Source/APILocationProxy.h)
+      set(found FALSE)
+      foreach(dir ${dirs})
+        string(SUBSTRING "${dir}" 2 -1 dir)
+        if(EXISTS ${dir}/${header})
+          set(found TRUE)
+        endif()
+      endforeach()
+      if(NOT found)
+        message(FATAL_ERROR "the consumer does not find ${header}: ${command}")
+      endif()
+    endforeach()
+  else()
+    continue()
+  endif()
+  if(NOT command MATCHES " -std=gnu\\+\\+20 ")
+    message(FATAL_ERROR "${file} does not compile as gnu++20: ${command}")
+  endif()
+endforeach()
+if(library_units EQUAL 0 OR NOT consumer_units EQUAL 2)
+  message(FATAL_ERROR "${library_units} units of the library and ${consumer_units} of the consumer in the build")
+endif()
+
+if(RUN)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK}/build RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the outer project does not build (${rc}):\n${out}")
+  endif()
+  foreach(program consumer inline_only)
+    execute_process(COMMAND ${WORK}/build/consumer/${program} RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "${program} failed (${rc})")
+    endif()
+  endforeach()
 endif()

@@ -1,4 +1,4 @@
-// Uses the installed package as an add-in would: opens a document, creates a level through its
+// Uses the package as an add-in would: opens a document, creates a level through its
 // proxy and reads its elevation back. Exit code 0 when the level reads what it was made with.
 
 #include <basekit/AString.h>
