@@ -13,6 +13,8 @@
 #include <vector>
 
 #include <clr/GC.h>
+#include <zarpodb/ADocument.h>
+#include <zarpodb/Element.h>
 #include <zarpodb/ZarpoApplication.h>
 
 #include "runtime/lifetime/Natives.h"
@@ -39,6 +41,9 @@ int exhaustAndShutDown(Finalizer finalizer) {
   const int destroyedBefore = Watched::tally.destroyed;
   auto app = ZarpoApplication::create();
   DiscardedObjectsHospice& hospice = app->getDiscardedObjectsHospice();
+  // The application's destruction closes its documents too.
+  ADocument* document = app->newDocument();
+  for (int i = 0; i < 3; ++i) document->addElement(std::make_unique<Element>());
   if (finalizer == Finalizer::Warm) {
     clr::gcnew<WatchedProxy>(new Watched, true);
     clr::GC::WaitForPendingFinalizers();
@@ -52,6 +57,7 @@ int exhaustAndShutDown(Finalizer finalizer) {
   const std::size_t headroom = testkit::threadStackBytes() + (8u << 20);
   std::vector<clr::Ref<WatchedProxy>> proxies;
   proxies.reserve(headroom / kLeastBytes);
+  std::size_t made = 0;
   bool exhausted = false;
   bool readBack = true;
   int32_t heldAtDestruction = 0;
@@ -66,7 +72,8 @@ int exhaustAndShutDown(Finalizer finalizer) {
     } catch (const std::bad_alloc&) {
       exhausted = true;
     }
-    for (std::size_t i = 0; i < proxies.size(); ++i)
+    made = proxies.size();
+    for (std::size_t i = 0; i < made; ++i)
       readBack = readBack && proxies[i]->getNativeObjectAsWatched()->tag == static_cast<int32_t>(i);
     proxies.clear();
     clr::GC::WaitForPendingFinalizers();
@@ -76,6 +83,9 @@ int exhaustAndShutDown(Finalizer finalizer) {
   }
   clr::GC::WaitForPendingFinalizers();
 
+  // Shown when a check fails.
+  std::fprintf(stderr, "%zu proxies made, %d entries held when the application went\n", made,
+               heldAtDestruction);
   if (!exhausted) return fail("memory never ran out");
   if (!readBack) return fail("a proxy made before memory ran out no longer reads its object");
   if (heldAtDestruction == 0) return fail("the hospice held nothing when the application went");
