@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <clr/GC.h>
@@ -60,6 +61,7 @@ int exhaustAndShutDown(Finalizer finalizer) {
   std::size_t made = 0;
   bool exhausted = false;
   bool readBack = true;
+  bool waited = true;
   int32_t heldAtDestruction = 0;
   {
     const AddressSpaceLimit limit(testkit::mappedBytes() + headroom);
@@ -76,7 +78,15 @@ int exhaustAndShutDown(Finalizer finalizer) {
     for (std::size_t i = 0; i < made; ++i)
       readBack = readBack && proxies[i]->getNativeObjectAsWatched()->tag == static_cast<int32_t>(i);
     proxies.clear();
-    clr::GC::WaitForPendingFinalizers();
+    // With nothing dropped before, the finalizer thread may find no room to start: the wait then
+    // says so, and what was dropped stays queued for it.
+    try {
+      clr::GC::WaitForPendingFinalizers();
+    } catch (const std::system_error&) {
+      waited = false;
+    } catch (const std::bad_alloc&) {
+      waited = false;
+    }
     heldAtDestruction = hospice.getLiveEntryCount();
     const Ballast ballast;
     app.reset();
@@ -88,7 +98,10 @@ int exhaustAndShutDown(Finalizer finalizer) {
                heldAtDestruction);
   if (!exhausted) return fail("memory never ran out");
   if (!readBack) return fail("a proxy made before memory ran out no longer reads its object");
-  if (heldAtDestruction == 0) return fail("the hospice held nothing when the application went");
+  if (finalizer == Finalizer::Warm) {
+    if (!waited) return fail("the finalizer thread already running could not be waited for");
+    if (heldAtDestruction == 0) return fail("the hospice held nothing when the application went");
+  }
   const int constructed = Watched::tally.constructed - constructedBefore;
   const int destroyed = Watched::tally.destroyed - destroyedBefore;
   if (constructed != destroyed) {
