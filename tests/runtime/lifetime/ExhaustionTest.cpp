@@ -51,11 +51,11 @@ int exhaustAndShutDown(Finalizer finalizer) {
     hospice.destroyDiscardedObjects();
   }
 
-  // Room for a thread's stack (the finalizer thread may start once the limit is down) and a few
-  // megabytes of proxies; each proxy with its weak pointer and native object takes at least
-  // kLeastBytes, so the list never has to grow.
+  // A few megabytes of proxies: a quarter of a thread's stack, so that a finalizer thread not yet
+  // running finds no room to start while the limit holds. Each proxy with its weak pointer and
+  // native object takes at least kLeastBytes, so the list never has to grow.
   constexpr std::size_t kLeastBytes = 64;
-  const std::size_t headroom = testkit::threadStackBytes() + (8u << 20);
+  const std::size_t headroom = testkit::threadStackBytes() / 4;
   std::vector<clr::Ref<WatchedProxy>> proxies;
   proxies.reserve(headroom / kLeastBytes);
   std::size_t made = 0;
