@@ -2,6 +2,7 @@
 
 #include <array>
 #include <climits>
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include <zarpodb/ZarpoApplication.h>
 
 #include "HospiceEntries.h"
+#include "support/Exhaustion.h"
 
 namespace {
 
@@ -186,6 +188,75 @@ TEST_F(HospiceTest, DeleteThroughBaseFreesNoStorage) {
   delete entry;
   EXPECT_EQ(destroyed, 1);
   EXPECT_EQ(TestEntry::s_destroyed, 1);
+}
+
+// When destroyed, drains the hospice again from inside the drain, and hands its successor over
+// before or after that; nothing here allocates.
+struct NestingPayload : TestPayload {
+  NestingPayload(std::atomic<int>* destroyed, DiscardedObjectsHospice* hospice, TestPayload* successor,
+                 bool handOverFirst, int* nestedDestroyed)
+      : TestPayload(destroyed),
+        hospice(hospice),
+        successor(successor),
+        handOverFirst(handOverFirst),
+        nestedDestroyed(nestedDestroyed) {}
+  ~NestingPayload() override {
+    if (handOverFirst) hospice->addOne(successor);
+    *nestedDestroyed += hospice->destroyDiscardedObjects();
+    if (!handOverFirst) hospice->addOne(successor);
+  }
+  DiscardedObjectsHospice* hospice;
+  TestPayload* successor;
+  bool handOverFirst;
+  int* nestedDestroyed;
+};
+
+// Draining needs no memory: with every allocation failing, drains nested two deep inside entry
+// destructors destroy each entry once, and an entry handed over while they all run waits for the
+// next call.
+TEST(HospiceExhaustionDeathTest, NestedDrainsWithoutMemoryDestroyEachEntryOnce) {
+  TESTKIT_SKIP_WITHOUT_ADDRESS_SPACE_LIMIT();
+  testkit::expectChildSucceeds([] {
+    constexpr int kEntries = 300;
+    DiscardedObjectsHospice hospice(512);
+    std::array<std::atomic<int>, kEntries + 2> destroyed{};
+    int nested = 0;
+    // The later one runs first (the newest go first) and drains before it hands over: its
+    // successor comes after every drain began. The earlier one, reached by that nested drain,
+    // hands over first: its successor is destroyed by its own nested drain.
+    auto* lateSuccessor = new TestPayload(&destroyed[kEntries]);
+    auto* earlySuccessor = new TestPayload(&destroyed[kEntries + 1]);
+    for (int i = 0; i < kEntries; ++i) {
+      if (i == 250)
+        hospice.addOne<TestPayload>(
+            new NestingPayload(&destroyed[i], &hospice, lateSuccessor, false, &nested));
+      else if (i == 100)
+        hospice.addOne<TestPayload>(
+            new NestingPayload(&destroyed[i], &hospice, earlySuccessor, true, &nested));
+      else
+        hospice.addOne(new TestPayload(&destroyed[i]));
+    }
+    int first = 0;
+    int second = 0;
+    int liveBetween = 0;
+    int lateBetween = 0;
+    {
+      const testkit::Ballast ballast;
+      first = hospice.destroyDiscardedObjects();
+      liveBetween = hospice.getLiveEntryCount();
+      lateBetween = destroyed[kEntries];
+      second = hospice.destroyDiscardedObjects();
+    }
+    bool once = true;
+    for (auto& d : destroyed) once = once && d == 1;
+    std::fprintf(stderr,
+                 "drained %d and %d (%d nested), %d left between, late successor destroyed %d times\n", first,
+                 second, nested, liveBetween, lateBetween);
+    return first + nested == kEntries + 1 && liveBetween == 1 && lateBetween == 0 && second == 1 && once &&
+                   TestPayload::s_live == 0
+               ? 0
+               : 1;
+  });
 }
 
 TEST(HospiceFreeAfterDestroyed, DefaultsToTrueAndSetterReturnsPrevious) {

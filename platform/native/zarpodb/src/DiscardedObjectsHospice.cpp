@@ -1,5 +1,6 @@
 #include <zarpodb/DiscardedObjectsHospice.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <utility>
@@ -45,31 +46,74 @@ void DiscardedObjectsHospice::growStorage(int32_t slots) {
   m_blocks.push_back(std::move(block));
 }
 
+namespace {
+
+// Entries a drain takes out per hold of the section. They wait on its stack: a drain that needed
+// memory could not run where it must, in the destructor, once memory is exhausted.
+constexpr int32_t kDrainBatch = 64;
+
+}  // namespace
+
+int32_t DiscardedObjectsHospice::takeBatch(Drain& self, Slot** batch, int32_t capacity) noexcept {
+  settle();
+  const int32_t n = std::min(self.originals, capacity);
+  if (n == 0) return 0;
+  const int32_t end = self.originals;
+  const int32_t begin = end - n;
+  const int32_t live = m_liveEntries;
+  const int32_t size = static_cast<int32_t>(m_order.size());
+  Slot** const order = m_order.data();
+  std::copy(order + begin, order + end, batch);
+  // The entries added since close the gap, still in order; the last free slots (all there are,
+  // when fewer) fill the places they leave, so only the batch and those entries move.
+  std::copy(order + end, order + live, order + begin);
+  const int32_t moved = std::min(n, size - live);
+  std::copy(order + size - moved, order + size, order + live - n);
+  m_order.erase(m_order.end() - n, m_order.end());
+  m_liveEntries = live - n;
+  m_drainingEntries += n;
+  // Each drain's prefix, this one's included, loses what it shared with the batch.
+  for (Drain* d = m_drains; d; d = d->next) {
+    if (d->originals >= end)
+      d->originals -= n;
+    else if (d->originals > begin)
+      d->originals = begin;
+  }
+  return n;
+}
+
 int32_t DiscardedObjectsHospice::destroyDiscardedObjects() {
-  // Taken out under the section: the slots leave m_order, so reserve() cannot hand them out, and
-  // still count against the capacity until they come back.
-  std::vector<Slot*> taken;
+  Drain self{0, nullptr};
+  Slot* batch[kDrainBatch];
+  int32_t taken = 0;
+  int32_t destroyed = 0;
   {
     CriticalBlock block(m_section);
     settle();
-    const auto live = m_order.begin() + m_liveEntries;
-    taken.assign(m_order.begin(), live);
-    m_order.erase(m_order.begin(), live);
-    m_drainingEntries += m_liveEntries;
-    m_liveEntries = 0;
+    self.originals = m_liveEntries;
+    self.next = m_drains;
+    m_drains = &self;
   }
-  // Destroyed outside it, last first. An explicit virtual destructor call: the entry's storage is
-  // ours and stays in the pool.
-  for (auto slot = taken.rbegin(); slot != taken.rend(); ++slot) entryIn(*slot)->~MostlyDeadObject();
-  const int32_t destroyed = static_cast<int32_t>(taken.size());
-  {
-    CriticalBlock block(m_section);
-    // Free again, at the end of the free ones; the capacity of m_order holds them (it held them
-    // before), so nothing is allocated.
-    m_order.insert(m_order.end(), taken.begin(), taken.end());
-    m_drainingEntries -= destroyed;
+  for (;;) {
+    {
+      CriticalBlock block(m_section);
+      // The last batch's slots are free again, at the end of the free ones; the capacity of
+      // m_order holds them (it held them before), so nothing is allocated.
+      m_order.insert(m_order.end(), batch, batch + taken);
+      m_drainingEntries -= taken;
+      taken = takeBatch(self, batch, kDrainBatch);
+      if (taken == 0) {
+        Drain** link = &m_drains;
+        while (*link != &self) link = &(*link)->next;
+        *link = self.next;
+        return destroyed;
+      }
+    }
+    // Destroyed outside it, last first. An explicit virtual destructor call: the entry's storage
+    // is ours and stays in the pool.
+    for (int32_t i = taken; i-- > 0;) entryIn(batch[i])->~MostlyDeadObject();
+    destroyed += taken;
   }
-  return destroyed;
 }
 
 int32_t DiscardedObjectsHospice::getCount() const {

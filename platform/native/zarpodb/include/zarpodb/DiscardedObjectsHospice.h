@@ -50,9 +50,11 @@ class DiscardedObjectsHospice {
   void addOne(T* p);
 
   // Destroys every live entry through MostlyDeadObject's virtual destructor and takes the slots
-  // back. The entries are taken out under the section and destroyed after leaving it, so their
-  // destructors may hand objects over, wait for the finalizer thread or drain again. Entries
-  // added while it runs wait for the next call. Returns how many entries were destroyed.
+  // back. The entries are taken out under the section, a fixed batch at a time, newest first, and
+  // destroyed after leaving it, so their destructors may hand objects over, wait for the finalizer
+  // thread or drain again; a drain allocates nothing, so it also completes when memory is
+  // exhausted. Entries added while it runs wait for the next call. Returns how many entries were
+  // destroyed.
   int32_t destroyDiscardedObjects();
 
   // Whether an object released while no application exists may be deleted at once. True by
@@ -109,6 +111,16 @@ class DiscardedObjectsHospice {
   int32_t unsettledEntries() const noexcept {
     return static_cast<int32_t>(static_cast<uint32_t>(m_count) - static_cast<uint32_t>(m_settledCount));
   }
+  // A drain in progress: it still has to destroy the first `originals` entries of m_order (those
+  // older than it that no drain has taken yet). The entries are in m_order oldest first, so what
+  // each drain began with stays a prefix of the live ones.
+  struct Drain {
+    int32_t originals;
+    Drain* next;
+  };
+  // Moves up to `capacity` of the newest of `self`'s entries into `batch` and out of m_order, which
+  // it shrinks without allocating; returns how many. Called with the section held.
+  int32_t takeBatch(Drain& self, Slot** batch, int32_t capacity) noexcept;
   void growStorage(int32_t slots);
   static MostlyDeadObject* entryIn(Slot* slot) noexcept {
     return std::launder(reinterpret_cast<MostlyDeadObject*>(slot));
@@ -129,6 +141,7 @@ class DiscardedObjectsHospice {
   // allocating.
   std::vector<Slot*> m_order;
   std::vector<std::unique_ptr<Slot[]>> m_blocks;  // slots never move once made
+  Drain* m_drains = nullptr;                      // on the stacks of the drains in progress
 
   static std::atomic<bool> s_freeObjectsAfterHospiceDestroyed;
 };
