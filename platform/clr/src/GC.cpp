@@ -158,12 +158,12 @@ struct FinalizerQueue {
   std::atomic<uint64_t> stalledAt{~uint64_t{0}};
   std::condition_variable caughtUp;  // throttled producers: half the backlog ran, or the thread stopped
 
-  static void pushOnto(std::atomic<uintptr_t>& top, Object* o, uintptr_t tag) noexcept {
-    const uintptr_t item = reinterpret_cast<uintptr_t>(o) | tag;
-    uintptr_t below = top.load(std::memory_order_relaxed);
+  void pushShared(Object* o) noexcept {
+    const uintptr_t item = reinterpret_cast<uintptr_t>(o);
+    uintptr_t below = head.load(std::memory_order_relaxed);
     do {
       detail::FinalizerAccess::link(o) = below;
-    } while (!top.compare_exchange_weak(below, item, std::memory_order_seq_cst, std::memory_order_relaxed));
+    } while (!head.compare_exchange_weak(below, item, std::memory_order_seq_cst, std::memory_order_relaxed));
   }
 
   // After a push: either the thread, announcing its sleep, then sees the push, or this sees its
@@ -199,7 +199,7 @@ struct FinalizerQueue {
   [[gnu::noinline]] void pushUnringed(Object* o) {
     Producer& self = t_producer;
     ThreadQueue* q = self.queue ? self.queue : threadQueue();
-    if (!q || !q->tryPush(o)) pushOnto(head, o, 0);
+    if (!q || !q->tryPush(o)) pushShared(o);
     announce();
     // The thread's end has settled its count: what it drops after counts at once.
     if (self.gone) {
@@ -290,7 +290,9 @@ struct FinalizerQueue {
     if (sleeping.load(std::memory_order_seq_cst)) wakeSleeper();
     if (!started.load(std::memory_order_acquire)) start();
     std::unique_lock<std::mutex> lock(mutex);
-    idle.wait(lock, [&] { return reached >= turn || stopped; });
+    // No frame of a predicate's own below this one: cancellation's unwind leaves from the
+    // library's wait straight into this frame.
+    while (reached < turn && !stopped) idle.wait(lock);
   }
 
   // Whether anything waits in any queue (sequentially consistent: see announce()).

@@ -27,6 +27,11 @@
 #define CLR_TEST_SANITIZED 1
 #endif
 #endif
+#ifdef CLR_TEST_SANITIZED
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
 
 #if defined(__SANITIZE_THREAD__)
 // A child of fork() here starts a finalizer thread although its parent had several.
@@ -112,13 +117,10 @@ void dropWhileNoThreadCanStart() {
 }
 
 TEST(FinalizerThreadDeathTest, ADropWhileTheThreadCannotStartIsFinalizedOnceItCan) {
-#ifdef CLR_TEST_SANITIZED
-  GTEST_SKIP() << "the sanitizer's shadow memory takes the address space a lowered limit allows";
-#else
+  if (kSanitized) GTEST_SKIP() << "the sanitizer's shadow memory takes the address space a lowered limit allows";
   // A fresh process: here the finalizer thread has long been started.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(dropWhileNoThreadCanStart(), testing::ExitedWithCode(0), "");
-#endif
 }
 
 // ---- Producing threads that come and go: each settles what it counted when it ends, so the
@@ -248,6 +250,8 @@ class ForkDeathTest : public testing::TestWithParam<bool> {};
 
 TEST_P(ForkDeathTest, TheChildFinalizesWhatItDropsOnceAndTheParentGoesOn) {
   const bool busy = GetParam();
+  if (busy && kSanitized)
+    GTEST_SKIP() << "the sanitizer's own allocator keeps the locks other threads held at the fork";
   Counters parent;
   // The parent's finalizer thread runs: the child inherits no thread but its state.
   gcnew<Counted>(parent);
@@ -271,7 +275,8 @@ TEST_P(ForkDeathTest, TheChildFinalizesWhatItDropsOnceAndTheParentGoesOn) {
     }
   }
   for (int i = 0; i < (busy ? 8 : 1); ++i) {
-    ASSERT_EXIT(dropAndWaitInTheChild(), testing::ExitedWithCode(0), "") << "fork " << i;
+    EXPECT_EXIT(dropAndWaitInTheChild(), testing::ExitedWithCode(0), "") << "fork " << i;
+    if (HasFailure()) break;
   }
   stop = true;
   for (std::thread& t : others) t.join();
