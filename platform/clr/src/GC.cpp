@@ -12,6 +12,9 @@
 #include <mutex>
 #include <new>
 #include <thread>
+#include <utility>
+
+#include <pthread.h>
 
 namespace clr {
 namespace detail {
@@ -26,14 +29,6 @@ struct FinalizerAccess {
 namespace {
 
 thread_local bool t_isFinalizerThread = false;
-
-// What WaitForPendingFinalizers queues behind everything queued before it: the finalizer thread
-// reaching it means that all of those were finalized and freed. It lives on the waiter's stack;
-// its address is queued with kMarker set.
-struct Marker final : Object {
-  bool reached = false;  // under the queue's mutex
-};
-constexpr uintptr_t kMarker = 1;
 
 // Producers that drop objects far faster than the finalizer thread runs them would leave it a
 // backlog that no longer fits in the caches, where every object costs it trips to memory. Each
@@ -116,13 +111,7 @@ struct Producer {
 
 struct QueueExitHook {
   bool armed = false;
-  ~QueueExitHook() {
-    ThreadQueue* q = t_producer.queue;
-    t_producer.queue = nullptr;
-    t_producer.gone = true;
-    // Everything this thread pushed comes before the flag.
-    if (q) q->orphaned.store(true, std::memory_order_release);
-  }
+  ~QueueExitHook();
 };
 thread_local QueueExitHook t_queueExitHook;
 
@@ -130,12 +119,15 @@ thread_local QueueExitHook t_queueExitHook;
 // static destructor, so the state stays reachable until the process ends.
 //
 // Each producer appends to its own thread's ring; the shared queue, a lock-free stack, takes
-// markers, what overflows a full ring and what threads drop while they end. Producers take the
-// mutex only when the finalizer thread waits for work, to wake it. The finalizer thread works in
-// rounds: it takes the shared queue whole and runs it as it stands, newest first, then runs each
-// thread's ring up to where it ends when read (the runtime promises no order of finalization).
-// Whatever was queued before a marker was pushed is in a stack or ring part that this round
-// reads after the marker's, so a marker is reached at the end of its round.
+// what overflows a full ring and what threads drop while they end. Producers take the mutex only
+// when the finalizer thread waits for work, to wake it. The finalizer thread works in rounds: it
+// takes the shared queue whole and runs it as it stands, newest first, then runs each thread's
+// ring up to where it ends when read (the runtime promises no order of finalization).
+//
+// A wait queues nothing: it counts itself in `requested` and waits for a round that read that
+// count before it took any queue to have ended. Whatever was queued before the count is in a
+// stack or ring part such a round takes. So a waiter leaves nothing behind on any way out,
+// cancellation's unwind included.
 struct FinalizerQueue {
   alignas(64) std::atomic<uintptr_t> head{0};
   // Every thread queue, newest first.
@@ -146,8 +138,12 @@ struct FinalizerQueue {
   std::atomic<bool> started{false};
   std::mutex mutex;
   std::condition_variable wake;  // finalizer thread: work or stop
-  std::condition_variable idle;  // waiters: a marker was reached, or the thread stopped
+  std::condition_variable idle;  // waiters: a round ended, or the thread stopped
   std::thread thread;
+  // Waits begun, and those a finished round covers (under the mutex; it rises only).
+  alignas(64) std::atomic<uint64_t> requested{0};
+  uint64_t reached = 0;
+  uint64_t served = 0;  // the finalizer thread's copy of reached
   // Nothing more will be finalized: the thread has left its loop, or never started before the
   // process began to end (under the mutex).
   bool stopped = false;
@@ -162,21 +158,21 @@ struct FinalizerQueue {
   std::atomic<uint64_t> stalledAt{~uint64_t{0}};
   std::condition_variable caughtUp;  // throttled producers: half the backlog ran, or the thread stopped
 
-  static void pushOnto(std::atomic<uintptr_t>& top, Object* o, uintptr_t tag) noexcept {
-    const uintptr_t item = reinterpret_cast<uintptr_t>(o) | tag;
-    uintptr_t below = top.load(std::memory_order_relaxed);
+  void pushShared(Object* o) noexcept {
+    const uintptr_t item = reinterpret_cast<uintptr_t>(o);
+    uintptr_t below = head.load(std::memory_order_relaxed);
     do {
       detail::FinalizerAccess::link(o) = below;
-    } while (!top.compare_exchange_weak(below, item, std::memory_order_seq_cst, std::memory_order_relaxed));
+    } while (!head.compare_exchange_weak(below, item, std::memory_order_seq_cst, std::memory_order_relaxed));
   }
 
   // After a push: either the thread, announcing its sleep, then sees the push, or this sees its
   // announcement (both sequentially consistent); it is woken only then.
-  void announce() {
+  void announce() noexcept {
     if (sleeping.load(std::memory_order_seq_cst)) [[unlikely]]
       wakeSleeper();
     if (!started.load(std::memory_order_acquire)) [[unlikely]]
-      start();
+      startForPush();
   }
 
   [[gnu::noinline, gnu::cold]] void wakeSleeper() {
@@ -187,21 +183,30 @@ struct FinalizerQueue {
     }
   }
 
-  void pushShared(Object* o, uintptr_t tag) {
-    pushOnto(head, o, tag);
-    announce();
-  }
-
   void pushObject(Object* o) {
     Producer& self = t_producer;
     ThreadQueue* q = self.queue;
-    if (!q) [[unlikely]]
-      q = threadQueue();
-    if (!q || !q->tryPush(o)) [[unlikely]]
-      pushOnto(head, o, 0);
+    if (!q || !q->tryPush(o)) [[unlikely]] {
+      pushUnringed(o);
+      return;
+    }
     announce();
     if (++self.unsettled == kStep) [[unlikely]]
       settle();
+  }
+
+  // No ring yet, a full one, or the thread is ending.
+  [[gnu::noinline]] void pushUnringed(Object* o) {
+    Producer& self = t_producer;
+    ThreadQueue* q = self.queue ? self.queue : threadQueue();
+    if (!q || !q->tryPush(o)) pushShared(o);
+    announce();
+    // The thread's end has settled its count: what it drops after counts at once.
+    if (self.gone) {
+      pushed.fetch_add(1, std::memory_order_relaxed);
+    } else if (++self.unsettled == kStep) {
+      settle();
+    }
   }
 
   // This thread's first push: its queue joins the registry, and its end is hooked. Null once the
@@ -260,6 +265,8 @@ struct FinalizerQueue {
     caughtUp.notify_all();
   }
 
+  // Throws what starting the thread threw (std::system_error, std::bad_alloc); started stays
+  // false, and the next push or wait tries again.
   [[gnu::noinline, gnu::cold]] void start() {
     std::lock_guard<std::mutex> lock(mutex);
     // Process exit: what is pushed from now on is left queued, never run, never freed.
@@ -268,10 +275,29 @@ struct FinalizerQueue {
     started.store(true, std::memory_order_release);
     std::atexit([] { instance().stop(); });
   }
+  // A drop never fails: its object stays queued for the thread a later push or wait starts.
+  [[gnu::noinline, gnu::cold]] void startForPush() noexcept {
+    try {
+      start();
+    } catch (...) {
+    }
+  }
+
+  // WaitForPendingFinalizers.
+  void awaitRound() {
+    const uint64_t turn = requested.fetch_add(1, std::memory_order_seq_cst) + 1;
+    // As after a push (announce()); a thread that cannot start fails the wait rather than hang it.
+    if (sleeping.load(std::memory_order_seq_cst)) wakeSleeper();
+    if (!started.load(std::memory_order_acquire)) start();
+    std::unique_lock<std::mutex> lock(mutex);
+    // No frame of a predicate's own below this one: cancellation's unwind leaves from the
+    // library's wait straight into this frame.
+    while (reached < turn && !stopped) idle.wait(lock);
+  }
 
   // Whether anything waits in any queue (sequentially consistent: see announce()).
   bool anyQueued() const noexcept {
-    if (head.load(std::memory_order_seq_cst)) return true;
+    if (head.load(std::memory_order_seq_cst) || requested.load(std::memory_order_seq_cst) != served) return true;
     for (ThreadQueue* q = queues.load(std::memory_order_seq_cst); q; q = q->next) {
       if (q->pending()) return true;
     }
@@ -279,19 +305,19 @@ struct FinalizerQueue {
   }
 
   void run();
-  // One round over every queue: how many objects and markers it took; stop is set when the
-  // thread began to stop.
+  // One round over every queue: how many objects it took; stop is set when the thread began to
+  // stop.
   std::size_t round(bool& stop);
-  // Runs one taken stack, keeping its markers and counting what it took; false when the thread
-  // began to stop midway.
-  bool runStack(uintptr_t item, Marker*& markers, std::size_t& taken);
+  // Runs one taken stack, counting it; false when the thread began to stop midway.
+  bool runStack(uintptr_t item, std::size_t& taken);
   // Runs what a thread's ring holds now, counting it; false when the thread began to stop midway
   // (the rest stays in the ring).
   bool runRing(ThreadQueue& q, std::size_t& taken);
   void finalizeOne(Object* o);
-  void reach(Marker* m) {
+  void reach(uint64_t turn) {
+    served = turn;
     std::lock_guard<std::mutex> lock(mutex);
-    m->reached = true;
+    reached = turn;
     idle.notify_all();
   }
 
@@ -316,11 +342,78 @@ struct FinalizerQueue {
     idle.notify_all();
   }
 
-  static FinalizerQueue& instance() {
-    static FinalizerQueue* q = new FinalizerQueue;
+  // After fork() the child has no finalizer thread, and the locks other threads held may be
+  // held in its copy: a fork waits for them, and the child starts over with a thread of its own.
+  static void forkPrepare() noexcept { instance().mutex.lock(); }
+  static void forkParent() noexcept { instance().mutex.unlock(); }
+  static void forkChild() noexcept;
+
+  // In static storage, made in place, so that a first drop when memory is exhausted needs no
+  // allocation for it.
+  static FinalizerQueue& instance() noexcept {
+    static FinalizerQueue& q = make();
+    return q;
+  }
+  static FinalizerQueue& make() noexcept {
+    alignas(FinalizerQueue) static unsigned char storage[sizeof(FinalizerQueue)];
+    auto* q = new (storage) FinalizerQueue;
+    // Within the C library's room for handlers of its own (no allocation); should it fail, a
+    // child of fork() cannot finalize, as before.
+    pthread_atfork(forkPrepare, forkParent, forkChild);
     return *q;
   }
+
+  // What a child of fork() leaves queued: the parent's objects, finalized by the parent (the
+  // child running their finalizers again would release what the parent releases); reachable
+  // until the child ends.
+  uintptr_t inheritedStack = 0;
+  ThreadQueue* inheritedQueues = nullptr;
 };
+
+QueueExitHook::~QueueExitHook() {
+  Producer& self = t_producer;
+  ThreadQueue* q = self.queue;
+  self.queue = nullptr;
+  self.gone = true;
+  // Everything this thread pushed comes before the flag.
+  if (q) q->orphaned.store(true, std::memory_order_release);
+  // Its remainder, else every ended thread would leave the backlog figure short.
+  FinalizerQueue::instance().pushed.fetch_add(std::exchange(self.unsettled, 0), std::memory_order_relaxed);
+}
+
+// The child is the forking thread alone, holding the mutex (forkPrepare). The other threads'
+// waits and sleeps are gone with them: the condition variables start empty.
+void FinalizerQueue::forkChild() noexcept {
+  FinalizerQueue& q = instance();
+  if (uintptr_t item = q.head.exchange(0, std::memory_order_relaxed)) {
+    uintptr_t last = item;
+    while (const uintptr_t below = detail::FinalizerAccess::link(reinterpret_cast<Object*>(last))) last = below;
+    detail::FinalizerAccess::link(reinterpret_cast<Object*>(last)) = q.inheritedStack;
+    q.inheritedStack = item;
+  }
+  if (ThreadQueue* first = q.queues.exchange(nullptr, std::memory_order_relaxed)) {
+    ThreadQueue* last = first;
+    while (last->next) last = last->next;
+    last->next = q.inheritedQueues;
+    q.inheritedQueues = first;
+  }
+  // The thread object names a thread of the parent: dropped unjoined.
+  std::construct_at(&q.thread);
+  std::construct_at(&q.wake);
+  std::construct_at(&q.idle);
+  std::construct_at(&q.caughtUp);
+  q.sleeping.store(false, std::memory_order_relaxed);
+  q.started.store(false, std::memory_order_relaxed);
+  if (q.stopping.load(std::memory_order_relaxed)) q.stopped = true;
+  q.throttled.store(0, std::memory_order_relaxed);
+  q.stalledAt.store(~uint64_t{0}, std::memory_order_relaxed);
+  // Nothing of the child waits: no backlog, no wait.
+  q.pushed.store(q.finalized.load(std::memory_order_relaxed), std::memory_order_relaxed);
+  q.served = q.reached = q.requested.load(std::memory_order_relaxed);
+  t_producer.queue = nullptr;
+  t_producer.unsettled = 0;
+  q.mutex.unlock();
+}
 
 }  // namespace
 
@@ -351,28 +444,22 @@ void FinalizerQueue::finalizeOne(Object* o) {
   if (done % kStep == 0) releaseThrottled(done);
 }
 
-bool FinalizerQueue::runStack(uintptr_t item, Marker*& markers, std::size_t& taken) {
+bool FinalizerQueue::runStack(uintptr_t item, std::size_t& taken) {
   for (; item; ++taken) {
     if (stopping.load(std::memory_order_acquire)) [[unlikely]] {
       left = item;
       return false;
     }
-    const bool isMarker = item & kMarker;
-    Object* o = reinterpret_cast<Object*>(item & ~kMarker);
+    Object* o = reinterpret_cast<Object*>(item);
     // Read first: a finalized object is freed.
     item = detail::FinalizerAccess::link(o);
     // The next object was made on another core: start fetching it while this one runs.
     if (item) {
-      const auto* next = reinterpret_cast<const char*>(item & ~kMarker);
+      const auto* next = reinterpret_cast<const char*>(item);
       __builtin_prefetch(next);
       __builtin_prefetch(next + 64);
     }
-    if (isMarker) {
-      detail::FinalizerAccess::link(o) = reinterpret_cast<uintptr_t>(markers);
-      markers = static_cast<Marker*>(o);
-    } else {
-      finalizeOne(o);
-    }
+    finalizeOne(o);
   }
   return true;
 }
@@ -403,11 +490,10 @@ bool FinalizerQueue::runRing(ThreadQueue& q, std::size_t& taken) {
 }
 
 std::size_t FinalizerQueue::round(bool& stop) {
-  // The shared queue first: what was queued before one of its markers is in a stack taken after.
-  Marker* markers = nullptr;
+  // Read before any queue: what was queued before these waits began is in what this round takes.
+  const uint64_t turn = requested.load(std::memory_order_seq_cst);
   std::size_t taken = 0;
-  if (head.load(std::memory_order_relaxed) &&
-      !runStack(head.exchange(0, std::memory_order_seq_cst), markers, taken)) {
+  if (head.load(std::memory_order_relaxed) && !runStack(head.exchange(0, std::memory_order_seq_cst), taken)) {
     stop = true;
     return taken;
   }
@@ -435,12 +521,7 @@ std::size_t FinalizerQueue::round(bool& stop) {
     stop = true;
     return taken;
   }
-  while (markers) {
-    // Read first: a reached marker returns to its waiter.
-    Marker* m = markers;
-    markers = reinterpret_cast<Marker*>(detail::FinalizerAccess::link(m));
-    reach(m);
-  }
+  if (turn != served) reach(turn);
   return taken;
 }
 
@@ -494,14 +575,10 @@ void GC::ReRegisterForFinalize(const Object* obj) noexcept {
 void GC::WaitForPendingFinalizers() {
   // As in the runtime, a finalizer that waits for finalizers does not wait for itself.
   if (t_isFinalizerThread) return;
-  FinalizerQueue& q = FinalizerQueue::instance();
-  // Only what is queued now: objects queued later, behind the marker, cannot hold it up. Once
-  // the thread has stopped (the process is ending) the rest is never finalized and this returns;
-  // a finalizer that ends the process is still running, and holds it.
-  Marker marker;
-  q.pushShared(&marker, kMarker);
-  std::unique_lock<std::mutex> lock(q.mutex);
-  q.idle.wait(lock, [&q, &marker] { return marker.reached || q.stopped; });
+  // Only what is queued now: objects queued later cannot hold it up. Once the thread has stopped
+  // (the process is ending) the rest is never finalized and this returns; a finalizer that ends
+  // the process is still running, and holds it.
+  FinalizerQueue::instance().awaitRound();
 }
 
 bool GC::IsFinalizerThread() noexcept {

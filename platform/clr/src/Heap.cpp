@@ -21,6 +21,8 @@
 #include <new>
 #include <vector>
 
+#include <pthread.h>
+
 #if defined(__SANITIZE_ADDRESS__)
 #define CLR_HEAP_SYSTEM_ONLY 1
 #elif defined(__has_feature)
@@ -50,8 +52,27 @@ struct Heap {
   std::atomic<std::size_t> reserved{0};
 
   static Heap& instance() {
-    static Heap* heap = new Heap;
+    static Heap* heap = make();
     return *heap;
+  }
+  static Heap* make() {
+    auto* heap = new Heap;
+    // Within the C library's room for handlers of its own (no allocation).
+    pthread_atfork(forkPrepare, forkRelease, forkRelease);
+    return heap;
+  }
+
+  // A fork waits for the locks other threads hold, so that the child, the forking thread alone,
+  // finds every list whole and every lock free. Always in this order.
+  static void forkPrepare() noexcept {
+    Heap& heap = instance();
+    for (Shared& s : heap.shared) s.mutex.lock();
+    heap.growMutex.lock();
+  }
+  static void forkRelease() noexcept {
+    Heap& heap = instance();
+    heap.growMutex.unlock();
+    for (Shared& s : heap.shared) s.mutex.unlock();
   }
 };
 

@@ -34,7 +34,10 @@ class GC {
   // freed; objects queued while it waits do not hold it up. Never returns while the finalizer
   // of one of those objects is still running, also when that finalizer ends the process. Once
   // the process is ending and the finalizer thread has stopped between two objects, returns
-  // without those left queued. Returns at once on the finalizer thread.
+  // without those left queued. Returns at once on the finalizer thread. Throws what starting
+  // the finalizer thread threw (std::system_error, std::bad_alloc) when it is not running and
+  // cannot start; what was dropped stays queued, and a later drop or wait starts it. A child of
+  // fork() gets a finalizer thread of its own; what its parent had queued is left to the parent.
   static void WaitForPendingFinalizers();
   // True on the finalizer thread (tests and assertions).
   static bool IsFinalizerThread() noexcept;
