@@ -1,6 +1,6 @@
 // A host that links none of the package, as an application loading an add-in or a scripting
-// language loading an extension: it loads the add-in named on its command line with
-// dlopen(RTLD_NOW | RTLD_LOCAL) and calls its one entry. Exit code 0 when both succeed.
+// language loading an extension: it loads each library named on its command line in turn with
+// dlopen(RTLD_NOW | RTLD_LOCAL), then calls the last one's entry. Exit code 0 when all succeed.
 //
 // The add-in is never unloaded: the package's finalizer thread runs in its libraries until the
 // process ends.
@@ -10,14 +10,17 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <add-in>\n", argv[0]);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <library>... <add-in>\n", argv[0]);
     return 2;
   }
-  void* const addIn = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
-  if (!addIn) {
-    std::fprintf(stderr, "host: cannot load the add-in: %s\n", dlerror());
-    return 1;
+  void* addIn = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    addIn = dlopen(argv[i], RTLD_NOW | RTLD_LOCAL);
+    if (!addIn) {
+      std::fprintf(stderr, "host: cannot load %s: %s\n", argv[i], dlerror());
+      return 1;
+    }
   }
   using Entry = int (*)();
   const auto entry = reinterpret_cast<Entry>(dlsym(addIn, "corebrix_plugin_create_level"));
