@@ -99,7 +99,8 @@ struct ThreadQueue {
   }
 };
 
-// What a pushing thread keeps: read on every push, so in the initial-exec block.
+// What a pushing thread keeps: read on every push, so in the initial-exec block, where this
+// library keeps only a few words (see clr/ManagedHeap.h).
 struct Producer {
   // Null before the first push and once the thread's thread-local objects began to be destroyed
   // (gone), when the thread pushes onto the shared queue instead.

@@ -2,6 +2,7 @@
 #include <clr/Guid.h>
 
 #include <cstring>
+#include <memory>
 #include <ostream>
 #include <random>
 
@@ -54,14 +55,17 @@ Guid::Guid(const uint8_t* bytes, size_t length) {
 }
 
 Guid Guid::NewGuid() {
-  thread_local std::mt19937_64 engine = [] {
+  // Every thread that touches this library's thread-local storage carries all of it, so the
+  // engine's 2.5 KB live on the heap, made on the thread's first Guid.
+  thread_local std::unique_ptr<std::mt19937_64> engine;
+  if (!engine) [[unlikely]] {
     std::random_device device;
     std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
-    return std::mt19937_64(seed);
-  }();
+    engine = std::make_unique<std::mt19937_64>(seed);
+  }
   std::array<uint8_t, 16> bytes;
   for (size_t i = 0; i < 16; i += 8) {
-    uint64_t r = engine();
+    uint64_t r = (*engine)();
     std::memcpy(bytes.data() + i, &r, 8);
   }
   Guid g(bytes);

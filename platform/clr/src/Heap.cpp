@@ -8,8 +8,8 @@
 //
 // CLR_GC_HEAP=system (read before the first managed allocation) makes every managed object a
 // block of the C++ allocator again, for tools that check each allocation (valgrind); the
-// AddressSanitizer builds always do so. A thread's lists then stay empty and its state Fresh, so
-// the inline paths always come here.
+// AddressSanitizer builds always do so. A thread then has no lists, so the inline paths always
+// come here.
 
 #include <clr/ManagedHeap.h>
 
@@ -33,7 +33,7 @@
 
 namespace clr::detail {
 
-constinit thread_local HeapCache t_heapCache{};
+constinit thread_local HeapCache* t_heapCache = nullptr;
 
 namespace {
 
@@ -118,24 +118,34 @@ bool takeShared(std::size_t cls, HeapList& into) {
   return true;
 }
 
+// The thread has exited: its frees and allocations go to the shared lists directly.
+constinit thread_local bool t_heapGone = false;
+
 struct ExitHook {
   bool armed = false;
   ~ExitHook() {
-    HeapCache& c = t_heapCache;
-    for (std::size_t cls = 0; cls < kHeapClasses; ++cls) {
-      if (c.lists[cls].head) handOn(cls, c.lists[cls]);
-      c.lists[cls] = HeapList{};
-    }
-    c.state = HeapState::Gone;
+    HeapCache* const c = t_heapCache;
+    t_heapCache = nullptr;
+    t_heapGone = true;
+    for (std::size_t cls = 0; cls < kHeapClasses; ++cls)
+      if (c->lists[cls].head) handOn(cls, c->lists[cls]);
+    delete c;
   }
 };
 thread_local ExitHook t_exitHook;
 
-void hook(HeapCache& c) noexcept {
-  if (c.state != HeapState::Fresh) return;
-  c.state = HeapState::Hooked;
+// The thread's lists, made on its first use of the heap, after which its exit hands them back.
+// Null once the thread has exited, and without memory for them: its blocks then go to the shared
+// lists one by one.
+HeapCache* threadCache() noexcept {
+  if (HeapCache* c = t_heapCache) return c;
+  if (t_heapGone) return nullptr;
+  auto* c = new (std::nothrow) HeapCache{};
+  if (!c) return nullptr;
   // The first use of a thread_local with a destructor registers the destructor for this thread.
   t_exitHook.armed = true;
+  t_heapCache = c;
+  return c;
 }
 
 // A fresh run of one batch of blocks, threaded into a list.
@@ -164,8 +174,7 @@ HeapList grow(std::size_t cls) {
 void* allocateSlow(std::size_t size) {
   if (size > kHeapLargest || !pooled()) return ::operator new(size);
   const std::size_t cls = heapClassOf(size);
-  HeapCache& c = t_heapCache;
-  hook(c);
+  HeapCache* const c = threadCache();
   HeapList batch;
   if (!takeShared(cls, batch)) batch = grow(cls);
   HeapBlock* b = batch.head;
@@ -174,11 +183,11 @@ void* allocateSlow(std::size_t size) {
   // The batch was freed on another core: start on the blocks the next allocations take.
   __builtin_prefetch(batch.head, 1);
   __builtin_prefetch(b->ahead, 1);
-  if (c.state == HeapState::Gone) {
-    // No list of this thread would be handed back again.
+  if (!c) {
+    // No list of this thread would be handed back.
     if (batch.head) handOn(cls, batch);
   } else {
-    c.lists[cls] = batch;
+    c->lists[cls] = batch;
   }
   return b;
 }
@@ -190,25 +199,23 @@ void freeSlow(void* p, std::size_t size) noexcept {
     return;
   }
   const std::size_t cls = heapClassOf(size);
-  HeapCache& c = t_heapCache;
   auto* b = static_cast<HeapBlock*>(p);
-  if (c.state == HeapState::Gone) {
+  HeapCache* const c = threadCache();
+  if (!c) {
     HeapList single;
     pushBlock(single, b);
     single.count = 1;
     handOn(cls, single);
     return;
   }
-  // The thread's first free: from now on its exit hands its lists back.
-  hook(c);
-  HeapList& list = c.lists[cls];
+  HeapList& list = c->lists[cls];
   pushBlock(list, b);
   if (++list.count >= 2 * kHeapBatch) handOnOlderBatch(cls);
 }
 
 // Keeps the batch most recently freed (still in this core's cache) and hands the older one on.
 void handOnOlderBatch(std::size_t cls) noexcept {
-  HeapList& list = t_heapCache.lists[cls];
+  HeapList& list = t_heapCache->lists[cls];
   HeapBlock* last = list.head;
   for (uint32_t i = 1; i < kHeapBatch; ++i) last = last->next;
   const HeapList older{last->next, list.count - kHeapBatch};

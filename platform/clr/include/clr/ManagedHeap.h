@@ -38,19 +38,17 @@ struct HeapList {
   HeapBlock* recent[kHeapAhead] = {};
 };
 
-enum class HeapState : uint8_t {
-  Fresh,   // the thread has not freed into its lists yet (and always so when the heap is off)
-  Hooked,  // the thread's exit hands its lists back
-  Gone,    // the thread has exited: its frees and allocations go to the shared lists directly
-};
-
 struct HeapCache {
   HeapList lists[kHeapClasses];
-  HeapState state;
 };
 
-// Plain data: constant-initialised, no guard, one offset from the thread pointer.
-[[gnu::tls_model("initial-exec")]] extern constinit thread_local HeapCache t_heapCache;
+// The thread's lists, made on its first use of the heap (null before, and always when the heap is
+// off) and handed back at its exit. Initial-exec, one offset from the thread pointer: the dynamic
+// model's call on every allocation and free costs finalization a tenth of its throughput. A
+// library loaded with dlopen gets its static TLS from the loader's small surplus (some 1.6 KB,
+// shared by every such library), so this library keeps only words there, and its lists live on
+// the heap.
+[[gnu::tls_model("initial-exec")]] extern constinit thread_local HeapCache* t_heapCache;
 
 void* allocateSlow(std::size_t size);
 void freeSlow(void* p, std::size_t size) noexcept;
@@ -71,8 +69,9 @@ inline void pushBlock(HeapList& list, HeapBlock* b) noexcept {
 }
 
 inline void* allocateObject(std::size_t size) {
-  if (size <= kHeapLargest) {
-    HeapList& list = t_heapCache.lists[heapClassOf(size)];
+  HeapCache* const cache = t_heapCache;
+  if (size <= kHeapLargest && cache) [[likely]] {
+    HeapList& list = cache->lists[heapClassOf(size)];
     if (HeapBlock* b = list.head) [[likely]] {
       list.head = b->next;
       --list.count;
@@ -86,15 +85,15 @@ inline void* allocateObject(std::size_t size) {
 }
 
 inline void freeObject(void* p, std::size_t size) noexcept {
-  HeapCache& cache = t_heapCache;
+  HeapCache* const cache = t_heapCache;
   // Null only from an explicit call: a delete-expression never passes one, but a list must never
   // take it.
-  if (size > kHeapLargest || cache.state != HeapState::Hooked || !p) [[unlikely]] {
+  if (size > kHeapLargest || !cache || !p) [[unlikely]] {
     freeSlow(p, size);
     return;
   }
   const std::size_t cls = heapClassOf(size);
-  HeapList& list = cache.lists[cls];
+  HeapList& list = cache->lists[cls];
   pushBlock(list, static_cast<HeapBlock*>(p));
   if (++list.count >= 2 * kHeapBatch) [[unlikely]]
     handOnOlderBatch(cls);
