@@ -16,6 +16,8 @@
 
 #include <pthread.h>
 
+#include "ThreadEnd.h"
+
 namespace clr {
 namespace detail {
 struct FinalizerAccess {
@@ -102,19 +104,16 @@ struct ThreadQueue {
 // What a pushing thread keeps: read on every push, so in the initial-exec block, where this
 // library keeps only a few words (see clr/ManagedHeap.h).
 struct Producer {
-  // Null before the first push and once the thread's thread-local objects began to be destroyed
-  // (gone), when the thread pushes onto the shared queue instead.
+  // Null before the first push and once the thread has ended (gone: its thread_local objects are
+  // destroyed, and what it drops after goes onto the shared queue).
   ThreadQueue* queue = nullptr;
   uint32_t unsettled = 0;  // pushes not yet added to the shared count
   bool gone = false;
 };
 [[gnu::tls_model("initial-exec")]] constinit thread_local Producer t_producer;
 
-struct QueueExitHook {
-  bool armed = false;
-  ~QueueExitHook();
-};
-thread_local QueueExitHook t_queueExitHook;
+// The thread has ended: its ring is orphaned and its count settled.
+void threadEnds(void* producer) noexcept;
 
 // Never destroyed: the finalizer thread and objects still queued at exit may outlive every
 // static destructor, so the state stays reachable until the process ends.
@@ -215,10 +214,13 @@ struct FinalizerQueue {
   // goes to the shared queue, and the next push tries again).
   [[gnu::noinline]] ThreadQueue* threadQueue() {
     if (t_producer.gone) return nullptr;
+    static const detail::ThreadEndHook atEnd(threadEnds);
     auto* q = new (std::nothrow) ThreadQueue;
     if (!q) return nullptr;
-    // The first use of a thread_local with a destructor registers the destructor for this thread.
-    t_queueExitHook.armed = true;
+    if (!atEnd.arm(&t_producer)) {
+      delete q;
+      return nullptr;
+    }
     ThreadQueue* first = queues.load(std::memory_order_relaxed);
     do {
       q->next = first;
@@ -371,8 +373,8 @@ struct FinalizerQueue {
   ThreadQueue* inheritedQueues = nullptr;
 };
 
-QueueExitHook::~QueueExitHook() {
-  Producer& self = t_producer;
+void threadEnds(void* producer) noexcept {
+  Producer& self = *static_cast<Producer*>(producer);
   ThreadQueue* q = self.queue;
   self.queue = nullptr;
   self.gone = true;

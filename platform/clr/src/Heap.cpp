@@ -23,6 +23,8 @@
 
 #include <pthread.h>
 
+#include "ThreadEnd.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #define CLR_HEAP_SYSTEM_ONLY 1
 #elif defined(__has_feature)
@@ -121,29 +123,29 @@ bool takeShared(std::size_t cls, HeapList& into) {
 // The thread has exited: its frees and allocations go to the shared lists directly.
 constinit thread_local bool t_heapGone = false;
 
-struct ExitHook {
-  bool armed = false;
-  ~ExitHook() {
-    HeapCache* const c = t_heapCache;
-    t_heapCache = nullptr;
-    t_heapGone = true;
-    for (std::size_t cls = 0; cls < kHeapClasses; ++cls)
-      if (c->lists[cls].head) handOn(cls, c->lists[cls]);
-    delete c;
-  }
-};
-thread_local ExitHook t_exitHook;
+// The thread has ended: its lists go back to the shared ones.
+void threadEnds(void* lists) noexcept {
+  auto* const c = static_cast<HeapCache*>(lists);
+  t_heapCache = nullptr;
+  t_heapGone = true;
+  for (std::size_t cls = 0; cls < kHeapClasses; ++cls)
+    if (c->lists[cls].head) handOn(cls, c->lists[cls]);
+  delete c;
+}
 
-// The thread's lists, made on its first use of the heap, after which its exit hands them back.
-// Null once the thread has exited, and without memory for them: its blocks then go to the shared
+// The thread's lists, made on its first use of the heap, after which its end hands them back.
+// Null once the thread has ended, and without memory for them: its blocks then go to the shared
 // lists one by one.
 HeapCache* threadCache() noexcept {
   if (HeapCache* c = t_heapCache) return c;
   if (t_heapGone) return nullptr;
+  static const ThreadEndHook atEnd(threadEnds);
   auto* c = new (std::nothrow) HeapCache{};
   if (!c) return nullptr;
-  // The first use of a thread_local with a destructor registers the destructor for this thread.
-  t_exitHook.armed = true;
+  if (!atEnd.arm(c)) {
+    delete c;
+    return nullptr;
+  }
   t_heapCache = c;
   return c;
 }

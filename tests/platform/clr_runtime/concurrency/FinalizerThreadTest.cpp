@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -61,6 +62,8 @@ class Counted final : public clr::Object {
  private:
   Counters& m_c;
 };
+
+class Plain final : public clr::Object {};
 
 // Reports a child's failed check on stderr and ends it with status 1.
 void require(bool ok, const char* what) {
@@ -123,6 +126,54 @@ TEST(FinalizerThreadDeathTest, ADropWhileTheThreadCannotStartIsFinalizedOnceItCa
   EXPECT_EXIT(dropWhileNoThreadCanStart(), testing::ExitedWithCode(0), "");
 }
 
+// ---- A thread whose first drops come when the C library has no memory for its own records. A
+// thread_local's destructor is registered through calloc on the thread's first use, and the C
+// library ends the process when that fails: a thread's end must be hooked without it.
+#ifndef CLR_TEST_SANITIZED
+std::atomic<bool> g_callocFails{false};
+}  // namespace
+
+// The sanitizers bring their own allocator, which this would bypass.
+extern "C" void* __libc_calloc(std::size_t n, std::size_t size);
+extern "C" void* calloc(std::size_t n, std::size_t size) {
+  if (g_callocFails.load(std::memory_order_relaxed)) {
+    errno = ENOMEM;
+    return nullptr;
+  }
+  return __libc_calloc(n, size);
+}
+
+namespace {
+
+void firstDropsWithoutCalloc() {
+  alarm(20);
+  Counters c;
+  // The finalizer thread runs, and the thread below exists before calloc fails.
+  gcnew<Counted>(c);
+  GC::WaitForPendingFinalizers();
+  clr::Ref<clr::Object> finalizable = gcnew<Counted>(c);
+  clr::Ref<clr::Object> plain = gcnew<Plain>();
+  std::atomic<bool> go{false};
+  std::thread dropper([&] {
+    while (!go.load()) sched_yield();
+    finalizable = nullptr;  // its first finalizable drop
+    plain = nullptr;        // its first managed object freed
+  });
+  g_callocFails = true;
+  go = true;
+  dropper.join();
+  g_callocFails = false;
+  GC::WaitForPendingFinalizers();
+  require(c.finalized == 2 && c.destroyed == 2, "not every drop was finalized and freed once");
+  std::_Exit(0);
+}
+
+TEST(FinalizerThreadDeathTest, AThreadsFirstDropsNeedNoMemoryForItsEnd) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(firstDropsWithoutCalloc(), testing::ExitedWithCode(0), "");
+}
+#endif
+
 // ---- Producing threads that come and go: each settles what it counted when it ends, so the
 // throttle keeps holding a fast producer to about the same backlog as before them.
 class Costly final : public clr::Object {
@@ -132,8 +183,6 @@ class Costly final : public clr::Object {
     for (int i = 0; i < 1000; ++i) sink = i;
   }
 };
-
-class Plain final : public clr::Object {};
 
 class Cheap final : public clr::Object {
  public:
