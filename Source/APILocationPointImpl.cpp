@@ -16,7 +16,8 @@ clr::Ref<FunctionIdProxy> identity(const char* function, corebrix::Site where) {
 }
 }  // namespace
 
-LocationPointImpl::LocationPointImpl(const clr::Ref<LocationProxy>& pLocation) : m_pLocation(pLocation.get()) {}
+LocationPointImpl::LocationPointImpl(const clr::Ref<LocationProxy>& pLocation)
+    : m_pLocation(pLocation.get()) {}
 
 void LocationPointImpl::set_Point(const clr::Ref<XYZProxy>& value) {
   constexpr const char* kFunction = "Quandrel::Zarpo::Proxy::DB::LocationPointImpl::Point::set";

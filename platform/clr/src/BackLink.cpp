@@ -51,7 +51,8 @@ const Object* LinkNode::guardContended() const noexcept {
     if (s & kBusy) {
       std::this_thread::yield();
       s = m_state.load(std::memory_order_relaxed);
-    } else if (m_state.compare_exchange_weak(s, s | kBusy, std::memory_order_acquire, std::memory_order_relaxed)) {
+    } else if (m_state.compare_exchange_weak(s, s | kBusy, std::memory_order_acquire,
+                                             std::memory_order_relaxed)) {
       return reinterpret_cast<const Object*>(s);
     }
   }
@@ -85,7 +86,8 @@ void Object::unreachableLinked() const noexcept {
   // back-links have added since release() looked.
   uint32_t n = m_state.live.refs.load(std::memory_order_relaxed);
   while (n != 0) {
-    if (m_state.live.refs.compare_exchange_weak(n, n - 1, std::memory_order_acq_rel, std::memory_order_relaxed)) {
+    if (m_state.live.refs.compare_exchange_weak(n, n - 1, std::memory_order_acq_rel,
+                                                std::memory_order_relaxed)) {
       if (n != 1) return;
       break;
     }

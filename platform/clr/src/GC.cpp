@@ -300,7 +300,8 @@ struct FinalizerQueue {
 
   // Whether anything waits in any queue (sequentially consistent: see announce()).
   bool anyQueued() const noexcept {
-    if (head.load(std::memory_order_seq_cst) || requested.load(std::memory_order_seq_cst) != served) return true;
+    if (head.load(std::memory_order_seq_cst) || requested.load(std::memory_order_seq_cst) != served)
+      return true;
     for (ThreadQueue* q = queues.load(std::memory_order_seq_cst); q; q = q->next) {
       if (q->pending()) return true;
     }
@@ -390,7 +391,8 @@ void FinalizerQueue::forkChild() noexcept {
   FinalizerQueue& q = instance();
   if (uintptr_t item = q.head.exchange(0, std::memory_order_relaxed)) {
     uintptr_t last = item;
-    while (const uintptr_t below = detail::FinalizerAccess::link(reinterpret_cast<Object*>(last))) last = below;
+    while (const uintptr_t below = detail::FinalizerAccess::link(reinterpret_cast<Object*>(last)))
+      last = below;
     detail::FinalizerAccess::link(reinterpret_cast<Object*>(last)) = q.inheritedStack;
     q.inheritedStack = item;
   }

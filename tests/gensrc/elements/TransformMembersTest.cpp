@@ -532,7 +532,9 @@ TEST_F(TransformMembersTest, SolidOfAFilterOutlivesTheFilter) {
       ASSERT_TRUE(solid);
       EXPECT_EQ(solid->getNativeObjectAsConstGBRep()->getVolume(), 2.0);
       auto again = clr::gcnew<ElementIntersectsSolidFilterProxy>(solid);
-      EXPECT_EQ(ElementIntersectsSolidFilterProxy::GetSolid(again)->getNativeObjectAsConstGBRep()->getVolume(), 2.0);
+      EXPECT_EQ(
+          ElementIntersectsSolidFilterProxy::GetSolid(again)->getNativeObjectAsConstGBRep()->getVolume(),
+          2.0);
     }
   }
   clr::GC::WaitForPendingFinalizers();

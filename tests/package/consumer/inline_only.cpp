@@ -32,7 +32,8 @@ int main() {
     InternalAPITypeConverter::NativeToManaged(native, element);
     const clr::Ref<LevelProxy> level = element.as<LevelProxy>();
     if (!level) {
-      std::cerr << "inline_only: the level crossed as " << element->GetType()->get_FullName()->ToUtf8() << "\n";
+      std::cerr << "inline_only: the level crossed as " << element->GetType()->get_FullName()->ToUtf8()
+                << "\n";
       rc = 1;
     } else if (const double elevation = LevelProxy::get_Elevation(level); elevation != 4.5) {
       std::cerr << "inline_only: the level reads elevation " << elevation << ", made with 4.5\n";

@@ -9,4 +9,6 @@ struct Block {
 [[gnu::tls_model("initial-exec")]] thread_local Block t_block;
 }  // namespace
 
-extern "C" char* corebrix_filler_block() { return t_block.bytes; }
+extern "C" char* corebrix_filler_block() {
+  return t_block.bytes;
+}

@@ -36,7 +36,9 @@ constexpr bool kSanitized = false;
 
 #if defined(__SANITIZE_THREAD__)
 // A child of fork() here starts a finalizer thread although its parent had several.
-extern "C" const char* __tsan_default_options() { return "die_after_fork=0"; }
+extern "C" const char* __tsan_default_options() {
+  return "die_after_fork=0";
+}
 #endif
 
 namespace {
@@ -120,7 +122,8 @@ void dropWhileNoThreadCanStart() {
 }
 
 TEST(FinalizerThreadDeathTest, ADropWhileTheThreadCannotStartIsFinalizedOnceItCan) {
-  if (kSanitized) GTEST_SKIP() << "the sanitizer's shadow memory takes the address space a lowered limit allows";
+  if (kSanitized)
+    GTEST_SKIP() << "the sanitizer's shadow memory takes the address space a lowered limit allows";
   // A fresh process: here the finalizer thread has long been started.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(dropWhileNoThreadCanStart(), testing::ExitedWithCode(0), "");

@@ -91,7 +91,8 @@ class ADocument : public AObject, public ReferenceableClass {
 class DocumentLink {
  public:
   DocumentLink() noexcept = default;
-  explicit DocumentLink(ADocument* document) : m_link(document ? document->asReferenceableClass() : nullptr) {}
+  explicit DocumentLink(ADocument* document)
+      : m_link(document ? document->asReferenceableClass() : nullptr) {}
 
   ADocument* get() const noexcept { return static_cast<ADocument*>(m_link.ptr()); }
 
