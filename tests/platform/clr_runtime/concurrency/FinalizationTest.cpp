@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Finalizable.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -24,28 +26,8 @@ using clr::GC;
 using clr::gcnew;
 using clr::Ref;
 
-struct Counters {
-  std::atomic<int> finalized{0};
-  std::atomic<int> finalizedElsewhere{0};  // off the finalizer thread: a fault
-  std::atomic<int> destroyed{0};
-  std::atomic<int> destroyedOnFinalizerThread{0};
-};
-
-class Finalizable : public clr::Object {
- public:
-  explicit Finalizable(Counters& c) : m_c(c) {}
-  ~Finalizable() override {
-    ++m_c.destroyed;
-    if (GC::IsFinalizerThread()) ++m_c.destroyedOnFinalizerThread;
-  }
-  void Finalize() override {
-    ++m_c.finalized;
-    if (!GC::IsFinalizerThread()) ++m_c.finalizedElsewhere;
-  }
-
- protected:
-  Counters& m_c;
-};
+using finalization::Counters;
+using finalization::Finalizable;
 
 // The runtime's disposal pattern.
 class Resource final : public clr::IDisposable {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Finalizable.h"
+
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -46,24 +48,8 @@ namespace {
 using clr::GC;
 using clr::gcnew;
 
-struct Counters {
-  std::atomic<int> finalized{0};
-  std::atomic<int> finalizedElsewhere{0};  // off the finalizer thread: a fault
-  std::atomic<int> destroyed{0};
-};
-
-class Counted final : public clr::Object {
- public:
-  explicit Counted(Counters& c) : m_c(c) {}
-  ~Counted() override { ++m_c.destroyed; }
-  void Finalize() override {
-    ++m_c.finalized;
-    if (!GC::IsFinalizerThread()) ++m_c.finalizedElsewhere;
-  }
-
- private:
-  Counters& m_c;
-};
+using finalization::Counters;
+using finalization::Finalizable;
 
 class Plain final : public clr::Object {};
 
@@ -102,14 +88,14 @@ void dropWhileNoThreadCanStart() {
   require(setrlimit(RLIMIT_AS, &low) == 0, "setrlimit");
 
   Counters c;
-  gcnew<Counted>(c);
+  gcnew<Finalizable>(c);
   bool waitFailed = false;
   try {
     GC::WaitForPendingFinalizers();
   } catch (const std::system_error&) {
     waitFailed = true;
   }
-  gcnew<Counted>(c);
+  gcnew<Finalizable>(c);
   const int finalizedMeanwhile = c.finalized.load();
   require(setrlimit(RLIMIT_AS, &old) == 0, "setrlimit back");
   GC::WaitForPendingFinalizers();
@@ -152,9 +138,9 @@ void firstDropsWithoutCalloc() {
   alarm(20);
   Counters c;
   // The finalizer thread runs, and the thread below exists before calloc fails.
-  gcnew<Counted>(c);
+  gcnew<Finalizable>(c);
   GC::WaitForPendingFinalizers();
-  clr::Ref<clr::Object> finalizable = gcnew<Counted>(c);
+  clr::Ref<clr::Object> finalizable = gcnew<Finalizable>(c);
   clr::Ref<clr::Object> plain = gcnew<Plain>();
   std::atomic<bool> go{false};
   std::thread dropper([&] {
@@ -271,9 +257,9 @@ TEST(FinalizerThread, AWaiterCancelledInItsWaitLeavesNothingBehind) {
 
   release = true;
   Counters c;
-  for (int i = 0; i < 1000; ++i) gcnew<Counted>(c);
+  for (int i = 0; i < 1000; ++i) gcnew<Finalizable>(c);
   GC::WaitForPendingFinalizers();
-  for (int i = 0; i < 1000; ++i) gcnew<Counted>(c);
+  for (int i = 0; i < 1000; ++i) gcnew<Finalizable>(c);
   GC::WaitForPendingFinalizers();
   done = true;
   ASSERT_EQ(pthread_join(scribbler, nullptr), 0);
@@ -288,7 +274,7 @@ void dropAndWaitInTheChild() {
   Counters c;
   std::vector<clr::Ref<clr::Object>> held;
   for (int i = 0; i < 2000; ++i) {
-    held.push_back(gcnew<Counted>(c));
+    held.push_back(gcnew<Finalizable>(c));
     if (i % 3 == 0) held.push_back(gcnew<Plain>());
   }
   held.clear();
@@ -306,7 +292,7 @@ TEST_P(ForkDeathTest, TheChildFinalizesWhatItDropsOnceAndTheParentGoesOn) {
     GTEST_SKIP() << "the sanitizer's own allocator keeps the locks other threads held at the fork";
   Counters parent;
   // The parent's finalizer thread runs: the child inherits no thread but its state.
-  gcnew<Counted>(parent);
+  gcnew<Finalizable>(parent);
   GC::WaitForPendingFinalizers();
   std::atomic<bool> stop{false};
   std::vector<std::thread> others;
@@ -318,7 +304,7 @@ TEST_P(ForkDeathTest, TheChildFinalizesWhatItDropsOnceAndTheParentGoesOn) {
         while (!stop.load()) {
           std::vector<clr::Ref<clr::Object>> made;
           for (int i = 0; i < 512; ++i) {
-            made.push_back(gcnew<Counted>(parent));
+            made.push_back(gcnew<Finalizable>(parent));
             made.push_back(gcnew<Plain>());
           }
           std::thread([m = std::move(made)]() mutable { m.clear(); }).join();
@@ -333,7 +319,7 @@ TEST_P(ForkDeathTest, TheChildFinalizesWhatItDropsOnceAndTheParentGoesOn) {
   stop = true;
   for (std::thread& t : others) t.join();
   Counters after;
-  for (int i = 0; i < 100; ++i) gcnew<Counted>(after);
+  for (int i = 0; i < 100; ++i) gcnew<Finalizable>(after);
   GC::WaitForPendingFinalizers();
   EXPECT_EQ(after.finalized, 100);
   EXPECT_EQ(parent.finalized.load(), parent.destroyed.load());
