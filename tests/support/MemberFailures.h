@@ -16,7 +16,6 @@
 
 #include <cstddef>
 #include <ostream>
-#include <source_location>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -25,6 +24,7 @@
 #include <foundation/ExceptionProxy.h>
 #include <zarpodb/FaultInjection.h>
 
+#include "runtime/Site.h"
 #include "support/MemberCalls.h"
 #include "support/TestKit.h"
 
@@ -119,7 +119,7 @@ template <class World>
 class MemberFailureTest : public ::testing::TestWithParam<FailureCase<World>> {
  protected:
   // The application exception is armed at `site`, the suite's own test, whose identity it carries.
-  void expectFailure(std::source_location site = std::source_location::current()) {
+  void expectFailure(corebrix::Site site = corebrix::Site::current()) {
     using Quandrel::Zarpo::Proxy::ApplicationExceptionProxy;
     using Quandrel::Zarpo::Proxy::ArgumentNullExceptionProxy;
     using Quandrel::Zarpo::Proxy::InternalExceptionProxy;
@@ -147,7 +147,7 @@ class MemberFailureTest : public ::testing::TestWithParam<FailureCase<World>> {
       }
       case Failure::Application: {
         FaultInjector::armApplicationException(m.native, L"Refused by the test.", FaultInjector::Repeat::Next,
-                                               site.file_name(), site.line(), site.function_name());
+                                               site.file_name(), site.line());
         auto e = expectThrow<ApplicationExceptionProxy>([&] { m.calls.call(m_world); });
         // The foundation's proxy for a plain native ApplicationException, with its message and
         // the native throw site's identity.
