@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include <basekit/Debug.h>
 #include <basekitapi/XYZProxy.h>
@@ -22,6 +25,7 @@
 #include "Source/APILocationPointProxy.h"
 #include "Source/APILocationProxy.h"
 #include "gensrc/elements/APIConnectorElemProxy.h"
+#include "support/HeldFinalizer.h"
 #include "support/TestKit.h"
 
 namespace {
@@ -68,12 +72,23 @@ class NotAStrategy : public clr::Object {
   explicit NotAStrategy(const Ref<LocationProxy>&) {}
 };
 
+// A strategy that someone else keeps (as an add-in may): it says where it was made, and answers
+// its location.
+class HeldStrategy : public LocationPointImpl {
+ public:
+  explicit HeldStrategy(const Ref<LocationProxy>& location) : LocationPointImpl(location) { s_made = this; }
+  Ref<XYZProxy> get_Point() override { return nullptr; }
+  Ref<LocationProxy> location() const { return get_Location(); }
+  static inline HeldStrategy* s_made = nullptr;
+};
+
 class LocationsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     clr::Type::RegisterConstructor<OriginStrategy, Ref<LocationProxy>>();
     clr::Type::RegisterConstructor<FixedStrategy, Ref<LocationProxy>>();
     clr::Type::RegisterConstructor<NotAStrategy, Ref<LocationProxy>>();
+    clr::Type::RegisterConstructor<HeldStrategy, Ref<LocationProxy>>();
   }
   LocationsTest() {
     app = ZarpoApplication::create();
@@ -88,6 +103,13 @@ class LocationsTest : public ::testing::Test {
 
   Ref<LocationPointProxy> pointLocation(const Ref<clr::Type>& type) {
     return clr::gcnew<LocationPointProxy>(element, type);
+  }
+  // A point location and its strategy, which the caller keeps apart from the location.
+  Ref<LocationPointProxy> located(Ref<HeldStrategy>& strategy) {
+    auto location = pointLocation(clr::typeOf<HeldStrategy>());
+    // The location holds the strategy it just made.
+    strategy = Ref<HeldStrategy>(std::exchange(HeldStrategy::s_made, nullptr));
+    return location;
   }
 
   FaultInjector::Guard guard;
@@ -242,6 +264,51 @@ TEST_F(LocationsTest, CurveLocationWithoutADriverWarnsOnce) {
 TEST_F(LocationsTest, FailingDriverAccessorDisposesTheHalfBuiltLocationAndPasses) {
   FaultInjector::armNativeCrash("Element::getCurveDriver", "crashed");
   EXPECT_THROW(clr::gcnew<CurveLocation>(element), NativeCrash);
+  clr::GC::WaitForPendingFinalizers();
+  EXPECT_EQ(element->refCountForTests(), 1u);
+}
+
+// ---- A strategy that outlives its location: it reaches the location while it lives and answers
+// null once the location's last handle went, also while the location waits for the finalizer.
+TEST_F(LocationsTest, StrategyAnswersItsLocationWhileItLivesAndNullOnceItWent) {
+  Ref<HeldStrategy> strategy;
+  auto location = located(strategy);
+  Ref<LocationProxy> taken = strategy->location();
+  EXPECT_EQ(taken, location);
+  location = nullptr;
+  clr::GC::WaitForPendingFinalizers();
+  // The handle taken from the strategy keeps the location.
+  EXPECT_EQ(strategy->location(), taken);
+  EXPECT_EQ(taken->getElement(), connector);
+  {
+    testkit::HeldFinalizer held;
+    taken = nullptr;  // the last handle: the location waits behind the gate
+    const Ref<LocationProxy> queued = strategy->location();
+    EXPECT_FALSE(queued);
+    held.open();
+    clr::GC::WaitForPendingFinalizers();
+  }
+  EXPECT_FALSE(strategy->location());
+  EXPECT_EQ(element->refCountForTests(), 1u);
+}
+
+// A reader that keeps taking the location from the strategy while its last other handle goes:
+// whichever drops the last handle, the location goes once and the reader then sees null.
+TEST_F(LocationsTest, ReaderRacingTheLastDropSeesTheLocationOrNull) {
+  for (int round = 0; round < 200; ++round) {
+    Ref<HeldStrategy> strategy;
+    auto location = located(strategy);
+    std::atomic<bool> started{false};
+    std::thread reader([&strategy, &started] {
+      started.store(true);
+      while (Ref<LocationProxy> seen = strategy->location()) {
+      }
+    });
+    while (!started.load()) std::this_thread::yield();
+    location = nullptr;
+    reader.join();
+    EXPECT_FALSE(strategy->location());
+  }
   clr::GC::WaitForPendingFinalizers();
   EXPECT_EQ(element->refCountForTests(), 1u);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Finalizable.h"
+#include "support/HeldFinalizer.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -353,28 +354,15 @@ TEST(Finalization, WaitingReturnsWhileOtherThreadsKeepQueueing) {
 
 // A finalizer that is mid-run when the wait begins holds the wait until it has finished.
 TEST(Finalization, WaitingDoesNotReturnWhileAFinalizerItWaitsForRuns) {
-  std::atomic<bool> started{false}, finish{false}, returned{false};
-  class Blocking final : public clr::Object {
-   public:
-    Blocking(std::atomic<bool>& started, std::atomic<bool>& finish) : m_started(started), m_finish(finish) {}
-    void Finalize() override {
-      m_started = true;
-      while (!m_finish.load()) std::this_thread::yield();
-    }
-
-   private:
-    std::atomic<bool>& m_started;
-    std::atomic<bool>& m_finish;
-  };
-  gcnew<Blocking>(started, finish);
-  while (!started.load()) std::this_thread::yield();
+  std::atomic<bool> returned{false};
+  testkit::HeldFinalizer held;
   std::thread waiter([&] {
     GC::WaitForPendingFinalizers();
     returned = true;
   });
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_FALSE(returned.load());
-  finish = true;
+  held.open();
   waiter.join();
   EXPECT_TRUE(returned.load());
 }
@@ -382,21 +370,7 @@ TEST(Finalization, WaitingDoesNotReturnWhileAFinalizerItWaitsForRuns) {
 // The wait queues behind what is already waiting, in the same batch: it returns only once every
 // object dropped before it was finalized.
 TEST(Finalization, WaitingCoversEverythingQueuedBeforeItInOneBatch) {
-  std::atomic<bool> started{false}, finish{false};
-  class Gate final : public clr::Object {
-   public:
-    Gate(std::atomic<bool>& started, std::atomic<bool>& finish) : m_started(started), m_finish(finish) {}
-    void Finalize() override {
-      m_started = true;
-      while (!m_finish.load()) std::this_thread::yield();
-    }
-
-   private:
-    std::atomic<bool>& m_started;
-    std::atomic<bool>& m_finish;
-  };
-  gcnew<Gate>(started, finish);
-  while (!started.load()) std::this_thread::yield();
+  testkit::HeldFinalizer held;
   // Queued while the finalizer thread is held, so they and the wait's turn are taken together;
   // each takes long enough that a wait released early reads the count well short.
   class Slow final : public clr::Object {
@@ -419,7 +393,7 @@ TEST(Finalization, WaitingCoversEverythingQueuedBeforeItInOneBatch) {
     finalizedWhenReturned = finalized.load();
   });
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  finish = true;
+  held.open();
   waiter.join();
   EXPECT_EQ(finalizedWhenReturned.load(), kQueued);
 }

@@ -5,15 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "Finalizable.h"
+#include "support/Exhaustion.h"
+#include "support/HeldFinalizer.h"
 
 #include <pthread.h>
 #include <sched.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -23,14 +24,7 @@
 #include <thread>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define CLR_TEST_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define CLR_TEST_SANITIZED 1
-#endif
-#endif
-#ifdef CLR_TEST_SANITIZED
+#ifdef TESTKIT_SANITIZER_SHADOW
 constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
@@ -64,61 +58,40 @@ void require(bool ok, const char* what) {
 // the address space is limited below one thread stack: the first drop must neither throw nor
 // abort, a wait says why it cannot be served, and once threads can start again every object
 // dropped meanwhile is finalized once.
-std::size_t addressSpaceInUse() {
-  std::FILE* f = std::fopen("/proc/self/statm", "r");
-  unsigned long pages = 0;
-  if (f) {
-    if (std::fscanf(f, "%lu", &pages) != 1) pages = 0;
-    std::fclose(f);
-  }
-  return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
-
-void dropWhileNoThreadCanStart() {
-  alarm(60);
-  pthread_attr_t attr;
-  std::size_t stack = 0;
-  require(pthread_getattr_default_np(&attr) == 0 && pthread_attr_getstacksize(&attr, &stack) == 0,
-          "no default stack size");
-  pthread_attr_destroy(&attr);
-  rlimit old{};
-  require(getrlimit(RLIMIT_AS, &old) == 0, "getrlimit");
-  rlimit low = old;
-  low.rlim_cur = addressSpaceInUse() + stack / 2;
-  require(setrlimit(RLIMIT_AS, &low) == 0, "setrlimit");
-
+int dropWhileNoThreadCanStart() {
   Counters c;
-  gcnew<Finalizable>(c);
   bool waitFailed = false;
-  try {
-    GC::WaitForPendingFinalizers();
-  } catch (const std::system_error&) {
-    waitFailed = true;
+  int finalizedMeanwhile = 0;
+  {
+    const testkit::AddressSpaceLimit limit(testkit::mappedBytes() + testkit::threadStackBytes() / 2);
+    gcnew<Finalizable>(c);
+    try {
+      GC::WaitForPendingFinalizers();
+    } catch (const std::system_error&) {
+      waitFailed = true;
+    }
+    gcnew<Finalizable>(c);
+    finalizedMeanwhile = c.finalized.load();
   }
-  gcnew<Finalizable>(c);
-  const int finalizedMeanwhile = c.finalized.load();
-  require(setrlimit(RLIMIT_AS, &old) == 0, "setrlimit back");
   GC::WaitForPendingFinalizers();
 
   require(waitFailed, "the wait returned although no finalizer thread could start");
   require(finalizedMeanwhile == 0, "finalized without a finalizer thread");
   require(c.finalized == 2 && c.destroyed == 2, "not every drop was finalized and freed once");
   require(c.finalizedElsewhere == 0, "finalized off the finalizer thread");
-  std::_Exit(0);
+  return 0;
 }
 
 TEST(FinalizerThreadDeathTest, ADropWhileTheThreadCannotStartIsFinalizedOnceItCan) {
-  if (kSanitized)
-    GTEST_SKIP() << "the sanitizer's shadow memory takes the address space a lowered limit allows";
+  TESTKIT_SKIP_WITHOUT_ADDRESS_SPACE_LIMIT();
   // A fresh process: here the finalizer thread has long been started.
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(dropWhileNoThreadCanStart(), testing::ExitedWithCode(0), "");
+  testkit::expectChildSucceeds(dropWhileNoThreadCanStart);
 }
 
 // ---- A thread whose first drops come when the C library has no memory for its own records. A
 // thread_local's destructor is registered through calloc on the thread's first use, and the C
 // library ends the process when that fails: a thread's end must be hooked without it.
-#ifndef CLR_TEST_SANITIZED
+#ifndef TESTKIT_SANITIZER_SHADOW
 std::atomic<bool> g_callocFails{false};
 }  // namespace
 
@@ -134,8 +107,7 @@ extern "C" void* calloc(std::size_t n, std::size_t size) {
 
 namespace {
 
-void firstDropsWithoutCalloc() {
-  alarm(20);
+int firstDropsWithoutCalloc() {
   Counters c;
   // The finalizer thread runs, and the thread below exists before calloc fails.
   gcnew<Finalizable>(c);
@@ -154,12 +126,11 @@ void firstDropsWithoutCalloc() {
   g_callocFails = false;
   GC::WaitForPendingFinalizers();
   require(c.finalized == 2 && c.destroyed == 2, "not every drop was finalized and freed once");
-  std::_Exit(0);
+  return 0;
 }
 
 TEST(FinalizerThreadDeathTest, AThreadsFirstDropsNeedNoMemoryForItsEnd) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(firstDropsWithoutCalloc(), testing::ExitedWithCode(0), "");
+  testkit::expectChildSucceeds(firstDropsWithoutCalloc);
 }
 #endif
 
@@ -209,19 +180,6 @@ TEST(FinalizerThread, TheThrottleHoldsAProducerAsBeforeAfterThousandsOfShortLive
 
 // ---- A waiter cancelled inside its wait: nothing of it stays queued, so later rounds touch no
 // dead frame (the thread made after it reuses its stack and scribbles over it).
-class Held final : public clr::Object {
- public:
-  Held(std::atomic<bool>& started, std::atomic<bool>& release) : m_started(started), m_release(release) {}
-  void Finalize() override {
-    m_started = true;
-    while (!m_release.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-
- private:
-  std::atomic<bool>& m_started;
-  std::atomic<bool>& m_release;
-};
-
 void* waitForFinalizers(void* reached) {
   GC::WaitForPendingFinalizers();
   static_cast<std::atomic<bool>*>(reached)->store(true);
@@ -238,13 +196,12 @@ void* scribbleOverTheStack(void* done) {
 }
 
 TEST(FinalizerThread, AWaiterCancelledInItsWaitLeavesNothingBehind) {
-  std::atomic<bool> started{false}, release{false}, returned{false};
-  gcnew<Held>(started, release);
-  while (!started.load()) std::this_thread::yield();
+  std::atomic<bool> returned{false};
+  testkit::HeldFinalizer held;
 
   pthread_t waiter;
   ASSERT_EQ(pthread_create(&waiter, nullptr, waitForFinalizers, &returned), 0);
-  // Its wait is the first point where it can be cancelled; it cannot return while Held runs.
+  // Its wait is the first point where it can be cancelled; it cannot return while the finalizer is held.
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   ASSERT_EQ(pthread_cancel(waiter), 0);
   void* result = nullptr;
@@ -255,7 +212,7 @@ TEST(FinalizerThread, AWaiterCancelledInItsWaitLeavesNothingBehind) {
   pthread_t scribbler;
   ASSERT_EQ(pthread_create(&scribbler, nullptr, scribbleOverTheStack, &done), 0);
 
-  release = true;
+  held.open();
   Counters c;
   for (int i = 0; i < 1000; ++i) gcnew<Finalizable>(c);
   GC::WaitForPendingFinalizers();
